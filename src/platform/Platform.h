@@ -1,0 +1,30 @@
+#pragma once
+
+namespace tessarune {
+
+class Alerts;
+class AudioOutput;
+class BusyCursor;
+class Clock;
+class Console;
+class HttpClient;
+class Runtime;
+class Stores;
+class Texts;
+struct Settings;
+
+/// The device as the layers above see it. The application, or a test, owns the services and outlives their users.
+struct Platform {
+    const Settings& settings;
+    Clock& clock;
+    Console& console;
+    Alerts& alerts;
+    BusyCursor& busyCursor;
+    Texts& texts;
+    Stores& stores;
+    Runtime& runtime;
+    HttpClient& http;
+    AudioOutput& audio;
+};
+
+} // namespace tessarune

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QStringList>
+
+namespace tessarune {
+
+/// What the player asks of the operating system. Every rule that depends on the kind of system reads `osName`.
+class Runtime {
+public:
+    virtual ~Runtime() = default;
+
+    /// The application's version number.
+    virtual QString version() const = 0;
+    /// The version of the toolkit that it runs on.
+    virtual QString runtimeVersion() const = 0;
+    /// Such as "Linux 6.1.0", as tablets also say, or "Windows 10".
+    virtual QString osName() const = 0;
+    virtual QString documentsFolder() const = 0;
+
+    /// Ends the application once control is back in the event loop.
+    virtual void exit() = 0;
+    /// Has the application started again, with these further arguments, once it has exited.
+    virtual void relaunchAfterExit(const QStringList& arguments) = 0;
+    virtual void minimise() = 0;
+    /// Hands an address to the system: a page, a mail or telephone link, the package installer. False when refused.
+    virtual bool openAddress(const QString& address) = 0;
+
+    virtual bool supportsStartAtLogin() const = 0;
+    virtual bool startsAtLogin() const = 0;
+    /// A refusal of the system shows only in `startsAtLogin`.
+    virtual void setStartAtLogin(bool enabled) = 0;
+};
+
+} // namespace tessarune

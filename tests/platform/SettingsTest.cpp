@@ -1,0 +1,54 @@
+#include "platform/runtime/SystemRuntime.h"
+#include "platform/settings/SettingsReader.h"
+#include "support/Files.h"
+#include "support/Testing.h"
+
+#include <QTemporaryDir>
+
+namespace tessarune::test {
+namespace {
+
+TEST(Settings, AnOptionWinsOverItsVariableAndTheRestFollowsTheService) {
+    QProcessEnvironment environment;
+    environment.insert("TESSARUNE_SERVICE_HOST", "elsewhere.test");
+    environment.insert("TESSARUNE_AUDIO_OUT", "null");
+    environment.insert("TESSARUNE_HASH_KEY", "secret");
+    const Launch launch = readLaunch({"--service-host", "music.test:8443"}, environment);
+
+    ASSERT_EQ(launch.request, Launch::Request::Run);
+    EXPECT_EQ(launch.settings.serviceHost, Endpoint("music.test", 8443));
+    EXPECT_EQ(launch.settings.brokerHost, Endpoint("music.test", 9781));
+    EXPECT_EQ(launch.settings.urlWeb, "https://music.test:8443/");
+    EXPECT_TRUE(launch.settings.nullAudio);
+    EXPECT_EQ(launch.settings.hashKey, "secret");
+    EXPECT_EQ(launch.settingsArguments, QStringList({"--service-host=music.test:8443", "--audio-out=null"}));
+}
+
+TEST(Settings, AMalformedSettingIsRefusedInOneLineThatNamesIt) {
+    for (const QString given :
+         {"--service-host=https://music.test", "--service-host=music.test:70000", "--service-host=a@music.test",
+          "--url-web=http://music.test", "--update-url=ftp://music.test", "--ca-file=/no/such.pem", "--audio-out=loud",
+          "--console-code=Secret", "--upload-code=Secret", "--colour=red"}) {
+        const Launch launch = readLaunch({"--service-host=music.test", given}, {});
+        EXPECT_EQ(launch.request, Launch::Request::Refuse) << given.toStdString();
+        EXPECT_TRUE(launch.error.contains(given.section('=', 0, 0).sliced(2))) << launch.error.toStdString();
+        EXPECT_FALSE(launch.error.contains('\n') || launch.error.contains("Secret"));
+    }
+    EXPECT_EQ(readLaunch({}, {}).request, Launch::Request::Refuse);
+}
+
+TEST(SystemRuntime, StartAtLoginIsAnAutostartEntryWithTheSettings) {
+    const QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    SystemRuntime runtime({"--storage=/my shop/100%$"});
+
+    runtime.setStartAtLogin(true);
+    EXPECT_TRUE(runtime.startsAtLogin());
+    EXPECT_TRUE(readFile(config.filePath("autostart/tessarune.desktop")).contains(R"( "--storage=/my shop/100%%\\$")"));
+    runtime.setStartAtLogin(false);
+    EXPECT_FALSE(runtime.startsAtLogin());
+    qunsetenv("XDG_CONFIG_HOME");
+}
+
+} // namespace
+} // namespace tessarune::test

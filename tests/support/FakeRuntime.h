@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/runtime/Runtime.h"
+
+#include <optional>
+
+namespace tessarune::test {
+
+/// A system that only notes what is asked of it, under whichever name the test gives it.
+struct FakeRuntime final : Runtime {
+    QString os = "Linux 6.1";
+    QString documents;
+    bool exited = false;
+    std::optional<QStringList> relaunch;
+    bool minimised = false;
+    QStringList opened;
+    bool canStartAtLogin = true;
+    bool startAtLogin = false;
+
+    QString version() const override { return "1.0.0"; }
+    QString runtimeVersion() const override { return "6.4"; }
+    QString osName() const override { return os; }
+    QString documentsFolder() const override { return documents; }
+
+    void exit() override { exited = true; }
+    void relaunchAfterExit(const QStringList& arguments) override { relaunch = arguments; }
+    void minimise() override { minimised = true; }
+    bool openAddress(const QString& address) override {
+        opened.append(address);
+        return true;
+    }
+
+    bool supportsStartAtLogin() const override { return canStartAtLogin; }
+    bool startsAtLogin() const override { return startAtLogin; }
+    void setStartAtLogin(bool enabled) override { startAtLogin = enabled && canStartAtLogin; }
+};
+
+} // namespace tessarune::test
