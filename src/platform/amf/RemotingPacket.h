@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/Value.h"
+
+#include <QByteArray>
+
+namespace tessarune {
+
+/// How a remote call ended.
+struct RemotingAnswer {
+    enum class Outcome {
+        Result,
+        /// The service reports an error: `value` has "faultCode", "faultString" and "faultDetail".
+        Fault,
+        /// No whole answer came: no connection, an untrusted certificate, an HTTP error status, a cut, a silence.
+        Unreachable,
+        /// An answer came, but it is not AMF.
+        NotAmf
+    };
+
+    Outcome outcome = Outcome::Result;
+    Value value;
+    /// Why the service was unreachable or the answer not AMF, in English.
+    QString error;
+};
+
+/// The HTTP body that calls `method` ("service.method").
+QByteArray writeRemotingRequest(const QString& method, const ValueList& arguments);
+
+/// What an HTTP body answers to such a request: a result, a fault or not AMF.
+RemotingAnswer readRemotingAnswer(const QByteArray& body);
+
+} // namespace tessarune

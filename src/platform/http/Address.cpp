@@ -1,0 +1,27 @@
+#include "platform/http/Address.h"
+
+#include <QRegularExpression>
+
+namespace tessarune {
+
+QUrl urlOfAddress(const QString& address) {
+    static const QRegularExpression strayPercent("%(?![0-9A-Fa-f]{2})");
+    return QUrl(QString(address).replace(strayPercent, "%25"));
+}
+
+bool isWebUrl(const QUrl& url) {
+    return url.isValid() && (url.scheme() == "http" || url.scheme() == "https") && !url.host().isEmpty();
+}
+
+QString percentEncoded(const QString& text) {
+    return QString::fromLatin1(QUrl::toPercentEncoding(text));
+}
+
+QString withQuery(const QString& address, const QueryFields& fields) {
+    QString text = address;
+    for (const auto& [name, value] : fields)
+        text += (text.contains('?') ? '&' : '?') + percentEncoded(name) + '=' + percentEncoded(value);
+    return text;
+}
+
+} // namespace tessarune

@@ -1,0 +1,89 @@
+#include "platform/http/HttpClient.h"
+
+#include "platform/http/Address.h"
+#include "platform/http/HttpExchange.h"
+#include "platform/http/RequestBody.h"
+#include "platform/http/Tls.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace tessarune {
+
+using enum HttpResult::Outcome;
+
+HttpClient::HttpClient(Clock& clock, QString caFile) : clock_(clock), caFile_(std::move(caFile)) {}
+
+HttpClient::~HttpClient() = default;
+
+const QSslConfiguration& HttpClient::tls() {
+    if (!tls_)
+        tls_ = std::make_unique<QSslConfiguration>(tlsConfiguration(caFile_));
+    return *tls_;
+}
+
+std::shared_ptr<HttpExchange> HttpClient::prepare(const QString& address, Done done, HttpLimits limits) {
+    QNetworkRequest request(urlOfAddress(address));
+    request.setSslConfiguration(tls());
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setMaximumRedirectsAllowed(10);
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    request.setRawHeader("Connection", "close");
+    // Uncompressed, so that the length announced is the length to expect.
+    request.setRawHeader("Accept-Encoding", "identity");
+    return std::make_shared<HttpExchange>(clock_, connections_, request, limits, std::move(done));
+}
+
+HttpTransfer HttpClient::get(const QString& address, Done done, HttpLimits limits) {
+    const auto exchange = prepare(address, std::move(done), limits);
+    exchange->collectDocument();
+    exchange->start();
+    return HttpTransfer(exchange);
+}
+
+HttpTransfer HttpClient::stream(const QString& address, Chunk chunk, Done done, HttpLimits limits) {
+    const auto exchange = prepare(address, std::move(done), limits);
+    exchange->received = std::move(chunk);
+    exchange->start();
+    return HttpTransfer(exchange);
+}
+
+HttpTransfer HttpClient::download(const QString& address, const QString& path, Progress progress, Done done,
+                                  HttpLimits limits) {
+    const auto exchange = prepare(address, std::move(done), limits);
+    if (progress)
+        exchange->received = [progress](const QByteArray&, qint64 loaded, qint64 total) { progress(loaded, total); };
+    // On Linux the file has no name at all until it is committed, so even a kill leaves nothing behind.
+    auto file = std::make_unique<QSaveFile>(path);
+    if (QDir().mkpath(QFileInfo(path).absolutePath()) && file->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        exchange->saveTo(std::move(file));
+        exchange->start();
+    } else {
+        exchange->failSoon(FileError, "Cannot create " + path);
+    }
+    return HttpTransfer(exchange);
+}
+
+HttpTransfer HttpClient::post(const QString& address, const QByteArray& contentType, const QByteArray& body, Done done,
+                              HttpLimits limits) {
+    const auto exchange = prepare(address, std::move(done), limits);
+    exchange->collectDocument();
+    exchange->start(std::make_unique<RequestBody>(contentType, body));
+    return HttpTransfer(exchange);
+}
+
+HttpTransfer HttpClient::upload(const QString& address, const QString& fieldName, const QString& path,
+                                Progress progress, Done done, HttpLimits limits) {
+    const auto exchange = prepare(address, std::move(done), limits);
+    exchange->collectDocument();
+    exchange->sent = std::move(progress);
+    auto file = std::make_unique<QFile>(path);
+    if (QFileInfo(path).isFile() && file->open(QIODevice::ReadOnly))
+        exchange->start(RequestBody::form(fieldName, std::move(file)));
+    else
+        exchange->failSoon(FileError, "Cannot read " + path);
+    return HttpTransfer(exchange);
+}
+
+} // namespace tessarune

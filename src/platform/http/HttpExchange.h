@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/clock/PendingIo.h"
+#include "platform/clock/Timer.h"
+#include "platform/http/HttpClient.h"
+
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QSaveFile>
+
+class QNetworkReply;
+
+namespace tessarune {
+
+class RequestBody;
+
+/// One request and its answer: what stands behind an `HttpTransfer`.
+class HttpExchange final : public QObject, public std::enable_shared_from_this<HttpExchange> {
+public:
+    /// Takes the body of a successful answer piece by piece.
+    HttpClient::Chunk received;
+    HttpClient::Progress sent;
+
+    HttpExchange(Clock& clock, QObject& connections, QNetworkRequest request, HttpLimits limits, HttpClient::Done done);
+
+    /// Keeps the answer for the result's `body`.
+    void collectDocument();
+    /// Writes the answer to the open file, and commits it once it is whole.
+    void saveTo(std::unique_ptr<QSaveFile> file) { file_ = std::move(file); }
+    /// A POST with a body, else a GET.
+    void start(std::unique_ptr<RequestBody> body = {});
+
+    /// Fails from the event loop, for a caller that is not ready for `done` to run.
+    void failSoon(HttpResult::Outcome outcome, const QString& error);
+    /// Ends without a word.
+    void stop();
+    bool isActive() const { return pending_.has_value(); }
+
+private:
+    template <class Signal, class Step>
+    void on(Signal signal, Step step);
+    void noteLife();
+    void readHead();
+    void readBody();
+    void readEnd();
+    void fail(HttpResult::Outcome outcome, const QString& error);
+    void finish();
+
+    QObject& connections_;
+    QNetworkRequest request_;
+    HttpLimits limits_;
+    HttpClient::Done done_;
+    HttpResult result_;
+    QPointer<QNetworkReply> reply_;
+    std::unique_ptr<QSaveFile> file_;
+    qint64 loaded_ = 0;
+    qint64 total_ = -1;
+    Timer silence_;
+    std::optional<PendingIo> pending_{std::in_place};
+};
+
+} // namespace tessarune
