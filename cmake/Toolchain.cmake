@@ -21,6 +21,12 @@ if(TESSARUNE_SANITIZE)
     add_link_options(-fsanitize=${TESSARUNE_SANITIZE})
 endif()
 
+option(TESSARUNE_FUZZ "Instrument for libFuzzer, which needs Clang" OFF)
+if(TESSARUNE_FUZZ)
+    # Warnings are judged by the ordinary build, with its own compiler.
+    add_compile_options(-fsanitize=fuzzer-no-link -w)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # These settings let precompiled headers be cached, and checkouts in different folders share their results.

@@ -54,7 +54,8 @@ HttpTransfer HttpClient::download(const QString& address, const QString& path, P
     const auto exchange = prepare(address, std::move(done), limits);
     if (progress)
         exchange->received = [progress](const QByteArray&, qint64 loaded, qint64 total) { progress(loaded, total); };
-    // On Linux the file has no name at all until it is committed, so even a kill leaves nothing behind.
+    // Until it is committed the file has no name at all, so even a kill leaves nothing behind. On a file system that
+    // cannot do that, it is the path followed by a dot and six random letters.
     auto file = std::make_unique<QSaveFile>(path);
     if (QDir().mkpath(QFileInfo(path).absolutePath()) && file->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         exchange->saveTo(std::move(file));

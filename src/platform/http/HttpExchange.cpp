@@ -22,21 +22,16 @@ QString statusText(int status) {
     return QString("HTTP status %1").arg(status);
 }
 
+QString sizeText(const HttpLimits& limits) {
+    return QString("The answer is larger than %1 bytes").arg(limits.documentSize);
+}
+
 } // namespace
 
 HttpExchange::HttpExchange(Clock& clock, QObject& connections, QNetworkRequest request, HttpLimits limits,
                            HttpClient::Done done)
     : connections_(connections), request_(std::move(request)), limits_(limits), done_(std::move(done)),
       silence_(clock, [this] { fail(Silent, QString("No answer for %1 s").arg(limits_.silence / 1s)); }) {}
-
-void HttpExchange::collectDocument() {
-    received = [this](const QByteArray& bytes, qint64 loaded, qint64 total) {
-        if (std::max(loaded, total) > limits_.documentSize)
-            fail(TooLarge, QString("The answer is larger than %1 bytes").arg(limits_.documentSize));
-        else
-            result_.body += bytes;
-    };
-}
 
 /// A handler may drop the handle, so each step keeps the exchange alive until it returns.
 template <class Signal, class Step>
@@ -95,6 +90,8 @@ void HttpExchange::readHead() {
     total_ = length.isValid() ? length.toLongLong() : -1;
     if (result_.status >= 400)
         fail(ErrorStatus, statusText(result_.status));
+    else if (isSuccess(result_.status) && isTooLarge(total_))
+        fail(TooLarge, sizeText(limits_));
 }
 
 void HttpExchange::readBody() {
@@ -107,6 +104,10 @@ void HttpExchange::readBody() {
         if (file_ && file_->write(bytes) != bytes.size())
             return fail(FileError, file_->errorString());
         loaded_ += bytes.size();
+        if (isTooLarge(loaded_))
+            return fail(TooLarge, sizeText(limits_));
+        if (isDocument_)
+            result_.body += bytes;
         if (received)
             received(bytes, loaded_, total_);
     }

@@ -24,7 +24,7 @@ public:
     HttpExchange(Clock& clock, QObject& connections, QNetworkRequest request, HttpLimits limits, HttpClient::Done done);
 
     /// Keeps the answer for the result's `body`.
-    void collectDocument();
+    void collectDocument() { isDocument_ = true; }
     /// Writes the answer to the open file, and commits it once it is whole.
     void saveTo(std::unique_ptr<QSaveFile> file) { file_ = std::move(file); }
     /// A POST with a body, else a GET.
@@ -39,6 +39,7 @@ public:
 private:
     template <class Signal, class Step>
     void on(Signal signal, Step step);
+    bool isTooLarge(qint64 size) const { return isDocument_ && size > limits_.documentSize; }
     void noteLife();
     void readHead();
     void readBody();
@@ -53,6 +54,7 @@ private:
     HttpResult result_;
     QPointer<QNetworkReply> reply_;
     std::unique_ptr<QSaveFile> file_;
+    bool isDocument_ = false;
     qint64 loaded_ = 0;
     qint64 total_ = -1;
     Timer silence_;
