@@ -3,12 +3,12 @@
 namespace tessarune {
 
 class Alerts;
-class AudioOutput;
 class BusyCursor;
 class Clock;
 class Console;
 class HttpClient;
 class Runtime;
+class SoundCard;
 class Stores;
 class Texts;
 struct Settings;
@@ -24,7 +24,7 @@ struct Platform {
     Stores& stores;
     Runtime& runtime;
     HttpClient& http;
-    AudioOutput& audio;
+    SoundCard& audio;
 };
 
 } // namespace tessarune

@@ -17,7 +17,7 @@ namespace tessarune::test {
 struct TestPlatform {
     TestPlatform(Clock& clock, Settings settings);
 
-    Platform with(HttpClient& http, AudioOutput& audio) {
+    Platform with(HttpClient& http, SoundCard& audio) {
         return {settings, clock, console, alerts, busyCursor, texts, stores, runtime, http, audio};
     }
 

@@ -1,17 +1,13 @@
 #pragma once
 
+#include "components/player/Volumes.h"
+#include "components/player/Watchdog.h"
 #include "events/EventDispatcher.h"
-#include "helpers/ObservableList.h"
 #include "platform/Living.h"
-#include "platform/clock/Clock.h"
 
 namespace tessarune {
 
 class Alerts;
-class PlayerHost;
-class Sound;
-class SoundCard;
-struct QueueItem;
 
 /// The queue player: it plays every track, message and advertisement of the shop, one entry at a time, and announces
 /// what it does on the core's bus. On itself it dispatches the command "checkGateway".
@@ -25,46 +21,45 @@ public:
 
     /// The queue tick starts at once.
     Boxplay(Clock& clock, SoundCard& card, Alerts& alerts, EventDispatcher& bus, PlayerHost& host);
-    ~Boxplay() override;
 
     // Entries are cloned as they are queued. Added at the top, several land in reverse order.
-    void queueAddEnd(const Entries& entries);
-    void queueClear();
-    void queueUrgentAddEnd(const Entries& entries);
-    void queueUrgentAddTop(const Entries& entries);
-    void queueUrgentClear();
+    void queueAddEnd(const Entries& entries) { queues_.normal.addEnd(entries); }
+    void queueClear() { queues_.normal.clear(); }
+    void queueUrgentAddEnd(const Entries& entries) { queues_.urgent.addEnd(entries); }
+    void queueUrgentAddTop(const Entries& entries) { queues_.urgent.addTop(entries); }
+    void queueUrgentClear() { queues_.urgent.clear(); }
     /// Cuts whatever plays, a message included.
-    void queueUrgentImmediateAddTop(const Entries& entries);
+    void queueUrgentImmediateAddTop(const Entries& entries) { queues_.urgentImmediate.addTop(entries); }
 
-    const Queue& listQueueItems() const;
-    const Queue& listQueueUrgent() const;
-    const Queue& listQueueUrgentImmediate() const;
-    int getCurrentQueueLen() const;
+    const Queue& listQueueItems() const { return queues_.normal; }
+    const Queue& listQueueUrgent() const { return queues_.urgent; }
+    const Queue& listQueueUrgentImmediate() const { return queues_.urgentImmediate; }
+    int getCurrentQueueLen() const { return static_cast<int>(queues_.normal.size()); }
 
     /// Starts or resumes the current sound. Resuming from a pause drops the urgent queue.
     void play();
     void pause();
     /// Restarts the current entry.
-    void previous();
+    void previous() { seek(0); }
     /// Fades out the entry that loads or plays; otherwise does nothing.
     void next();
     void seek(double ms);
 
     /// An entry is loading or playing.
-    bool isPlaying() const;
-    bool isPaused() const;
+    bool isPlaying() const { return deck_.isPlaying(); }
+    bool isPaused() const { return deck_.status() == Deck::STATUS_PAUSE; }
     /// Nothing plays, fades out or waits in a queue, and the player is not paused.
     bool isIdle() const;
     /// The entry taken last from a queue, even once it has ended; null before the first.
-    Shared<QueueItem> currentQueueItem() const;
+    Shared<QueueItem> currentQueueItem() const { return deck_.entry; }
     /// The sound of that entry.
-    Shared<const Sound> currentSound() const;
+    Shared<const Sound> currentSound() const { return deck_.sound; }
     /// 0 before the first entry and from the start of a fade-out.
     double getRemainTimeMS() const;
 
-    double volMp3s() const;
-    double volMessages() const;
-    double volPubs() const;
+    double volMp3s() const { return volumes_.music; }
+    double volMessages() const { return volumes_.messages; }
+    double volPubs() const { return volumes_.pubs; }
     /// Kept within 0..1. It scales everything that plays, and music a second time.
     void setVolMp3s(double volume);
     void setVolMessages(double volume);
@@ -73,21 +68,36 @@ public:
     void updateCurrentPlayedVolume();
 
     // `mute`, `muteMessages` and `mutePubs` toggle.
-    void mute();
-    void muteOn();
-    void muteOff();
+    void mute() { setMuted(!isMuted()); }
+    void muteOn() { setMuted(true); }
+    void muteOff() { setMuted(false); }
     void muteMessages();
     void mutePubs();
-    bool isMuted() const;
-    bool isMutedMessages() const;
-    bool isMutedPubs() const;
+    bool isMuted() const { return volumes_.muted; }
+    bool isMutedMessages() const { return volumes_.messagesMuted; }
+    bool isMutedPubs() const { return volumes_.pubsMuted; }
 
 signals:
     void isPlayingChanged(bool playing);
 
 private:
-    struct Parts;
-    std::unique_ptr<Parts> parts_;
+    void takeNextEntry();
+    void loadSound(Shared<QueueItem> entry, Deck::PlayType playType);
+    void listenTo(const Sound* sound);
+    void announceTags(const Sound& sound);
+    /// False when the sound device gives no channel.
+    bool startChannel();
+    void setMuted(bool muted);
+
+    SoundCard& card_;
+    Alerts& alerts_;
+    EventDispatcher& bus_;
+    PlayerHost& host_;
+    PlayQueues queues_;
+    Volumes volumes_;
+    Deck deck_;
+    Watchdog watchdog_;
+    Timer queueTimer_;
 };
 
 } // namespace tessarune

@@ -1,0 +1,44 @@
+#include "components/player/FadeOut.h"
+
+#include "components/player/PlayerHost.h"
+#include "components/player/PlayerLog.h"
+#include "events/RadioEvents.h"
+#include "models/QueueItem.h"
+
+namespace tessarune {
+
+/// A playlist no longer than this, in seconds, is not asked for again: it would be, several times a minute.
+constexpr double SHORT_PLAYLIST = 60;
+
+FadeOut::FadeOut(Clock& clock, Deck& deck, const PlayQueues& queues, EventDispatcher& bus, PlayerHost& host)
+    : deck_(deck), queues_(queues), bus_(bus), host_(host), timer_(clock, [this] { end(); }) {}
+
+void FadeOut::start(Milliseconds delay, Milliseconds duration) {
+    channel_ = std::move(deck_.channel);
+    channel_->fadeOut(delay, duration);
+    timer_.startOnce(delay + duration);
+    bus_.dispatch(RadioEvents::PLAYER_MP3_FADEOUT, *deck_.entry);
+    deck_.setStatus(Deck::STATUS_WAIT_QUEUE);
+}
+
+void FadeOut::end() {
+    PLAYER_LOG.debug("ev_endFade (old song)");
+    channel_.reset();
+    PLAYER_LOG.info("old song ended ...");
+    bus_.dispatch(RadioEvents::PLAYER_SOUND_COMPLETE);
+
+    if (!queues_.urgent.isEmpty() || !queues_.normal.isEmpty() || deck_.status() != Deck::STATUS_WAIT_QUEUE)
+        return;
+    PLAYER_LOG.warn("No more songs in queuelist ... STOP PLAYING ...");
+    if (host_.isFallbackOn())
+        host_.secoursModeReload();
+    if (host_.isTimeInOpenHour())
+        askNextPlaylist();
+}
+
+void FadeOut::askNextPlaylist() {
+    if (const auto playlist = host_.heldPlaylist(); playlist && playlist->total_duration > SHORT_PLAYLIST)
+        host_.renewPlaylist(playlist->page_ruzizi);
+}
+
+} // namespace tessarune

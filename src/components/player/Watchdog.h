@@ -1,0 +1,51 @@
+#pragma once
+
+#include "components/player/FadeOut.h"
+
+namespace tessarune {
+
+/// Looks at the playing entry ten times a second: it announces the position, gives up on an entry that stalls,
+/// switches fallback music on and off, and decides when the entry fades out. What it counts belongs to the player,
+/// not to an entry: a new entry resets nothing.
+class Watchdog {
+public:
+    /// The gateway check is dispatched on `commands`.
+    Watchdog(Clock& clock, Deck& deck, const PlayQueues& queues, EventDispatcher& bus, EventDispatcher& commands,
+             PlayerHost& host);
+
+    void start();
+    void stop() { timer_.stop(); }
+    /// The request stays until an entry has been faded out for it.
+    void requestSkip() { playNext_ = true; }
+    /// Gives up on the entry whose load has failed. `report` opens the log line, which ends with the count of failures.
+    void countFailure(const QString& report);
+    bool isFading() const { return fadeOut_.isRunning(); }
+
+private:
+    void tick();
+    // Each of these gives true when it has let go of the entry.
+    bool checkLoad();
+    bool checkPosition();
+    bool fadeIf(bool due, Milliseconds delay, Milliseconds duration, const char* report);
+
+    bool isGatewayCheckDue() const;
+
+    Deck& deck_;
+    const PlayQueues& queues_;
+    EventDispatcher& bus_;
+    EventDispatcher& commands_;
+    PlayerHost& host_;
+    FadeOut fadeOut_;
+    Timer timer_;
+    bool playNext_ = false;
+    /// Failed entries in a row.
+    int figeNumber_ = 0;
+    /// Ticks in a row without a new byte.
+    int figeLoading_ = 0;
+    /// Ticks in a row at the same position.
+    int figeLoaded_ = 0;
+    qint64 lastBytesLoaded_ = 0;
+    Milliseconds lastPosition_{};
+};
+
+} // namespace tessarune

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/clock/Clock.h"
+
+#include <QTemporaryFile>
+
+#include <span>
+#include <vector>
+
+namespace tessarune {
+
+/// The frames of one sound, end to end and still encoded. A track of usual length stays in memory, so that it needs
+/// no disk; the rest of a longer one goes to a nameless temporary file.
+class FrameStore {
+public:
+    static constexpr qint64 MEMORY_LIMIT = 12 << 20;
+
+    /// Where a frame begins.
+    struct Place {
+        qint64 offset = 0;
+        std::chrono::nanoseconds time{};
+    };
+
+    void append(QByteArrayView frame, std::chrono::nanoseconds duration);
+    /// The temporary file could not be written; the store has stopped growing.
+    bool hasFailed() const { return failed_; }
+
+    qint64 size() const { return end_.offset; }
+    Milliseconds length() const { return std::chrono::floor<Milliseconds>(end_.time); }
+    /// Where to start decoding for the sound to be right from `time` on: a frame leans on the frames before it.
+    Place entryFor(Milliseconds time) const;
+    /// Copies bytes from `offset` on, and gives their number. That may be fewer than there are, but is 0 only at the
+    /// end or when the disk fails.
+    qsizetype read(qint64 offset, std::span<char> into) const;
+
+private:
+    bool spill(QByteArrayView bytes);
+
+    std::vector<QByteArray> blocks_;
+    qint64 inMemory_ = 0;
+    mutable QTemporaryFile overflow_;
+    bool failed_ = false;
+    std::vector<Place> index_{Place{}};
+    Place end_;
+};
+
+} // namespace tessarune
