@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonDocument>
+#include <QString>
+
+namespace tessarune::demo {
+
+/// Ends the generation: `main` prints the reason and fails the build.
+[[noreturn]] void fail(const QString& reason);
+
+QJsonDocument readJson(const QString& path);
+/// Creates the folders that `path` lies in.
+void makeFolderOf(const QString& path);
+void writeFile(const QString& path, const QByteArray& bytes);
+QString md5Of(const QByteArray& bytes);
+
+} // namespace tessarune::demo

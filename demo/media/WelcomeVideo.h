@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+namespace tessarune::demo {
+
+/// Four seconds of MPEG-4 video with a chime, encoded by the GStreamer plug-ins that the player needs anyway.
+void writeWelcomeVideo(const QString& path);
+
+} // namespace tessarune::demo
