@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QPoint>
+
+namespace tessarune {
+
+/// The mouse or the last touch, as the application's window knows it.
+class Pointer {
+public:
+    virtual QPoint position() const = 0;
+
+protected:
+    ~Pointer() = default;
+};
+
+} // namespace tessarune

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "controllers/core/CoreContext.h"
+#include "events/Subscription.h"
+#include "platform/Shared.h"
+#include "platform/Value.h"
+#include "platform/clock/Timer.h"
+
+namespace tessarune {
+
+class Timetable;
+struct CCModelGroupeItem;
+struct QueueItem;
+struct ServerPlaylistItem;
+
+/// What a request asks for in place of the account's stored play mode. It holds for the current hour only.
+struct PlaylistWish {
+    const CCModelGroupeItem* grid = nullptr;
+    int ruziziPage = 0;
+    int radioId = 0;
+    QString radioKind = "suggestion";
+};
+
+/// Asks for the playlists of this hour and of the next, files the answers, and feeds the player's normal queue.
+class PlaylistScheduler {
+public:
+    PlaylistScheduler(const CoreContext& context, Timetable& timetable);
+
+    void start();
+
+    void playCurrentHour(const PlaylistWish& wish = {});
+    /// Asks for the next hour's playlist, unless it is held, something is being asked, or the last try is too recent.
+    void prefetch(const QDateTime& now);
+    void queueActual();
+    void countPlay(const QueueItem& advertisement);
+
+    /// A call has been lost: if it was the playlist request, the loop may ask again in a minute.
+    void releaseRequestLater();
+
+private:
+    bool mustWaitForAnswer() const;
+    void askForCurrentHour(const PlaylistWish& wish, const QDateTime& now, int wantedDuration);
+    void send(const Record& request);
+    void file(const Shared<ServerPlaylistItem>& answer);
+    void makeActual(Shared<ServerPlaylistItem> playlist);
+    Value exclusions() const;
+    /// The page reached, while the hour plays a RuZizi.
+    std::optional<int> ruziziPage() const;
+
+    RadioCore& core_;
+    Boxplay& player_;
+    Clock& clock_;
+    Timetable& timetable_;
+    /// On the clock that never jumps, so that setting the time back cannot hold requests up.
+    Milliseconds lastPrefetch_ = -24h;
+    Timer release_;
+    Subscriptions reactions_;
+};
+
+} // namespace tessarune

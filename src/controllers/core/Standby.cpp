@@ -1,0 +1,49 @@
+#include "controllers/core/Standby.h"
+
+#include "controllers/Pointer.h"
+#include "controllers/RadioCore.h"
+#include "events/RadioEvents.h"
+#include "platform/Platform.h"
+
+namespace tessarune {
+
+Standby::Standby(const CoreContext& context)
+    : core_(context.core), countdown_(context.platform.clock, [this] { fallAsleep(); }) {}
+
+void Standby::lookAtPointer() {
+    if (pointer_ && pointer_->position() != lastPosition_) {
+        lastPosition_ = pointer_->position();
+        wake();
+    }
+}
+
+void Standby::wake() {
+    const bool wasAsleep = asleep_;
+    restartSilently();
+    if (wasAsleep) {
+        CORE_LOG.debug("IS_INACTIVE_OFF");
+        core_.dispatch(RadioEvents::IS_INACTIVE_OFF);
+    }
+}
+
+void Standby::restartSilently() {
+    asleep_ = false;
+    countdown_.startOnce(delay_);
+}
+
+void Standby::setDelay(Milliseconds delay) {
+    if (!core_.isCoreStarted)
+        return;
+    delay_ = delay;
+    countdown_.startOnce(delay_);
+}
+
+// The countdown rests from here on: every way out of standby starts it again.
+void Standby::fallAsleep() {
+    if (std::exchange(asleep_, true))
+        return;
+    CORE_LOG.debug("IS_INACTIVE_ON");
+    core_.dispatch(RadioEvents::IS_INACTIVE_ON);
+}
+
+} // namespace tessarune
