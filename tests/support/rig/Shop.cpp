@@ -1,0 +1,102 @@
+#include "support/rig/Shop.h"
+
+#include "controllers/Pointer.h"
+#include "platform/http/HttpClient.h"
+
+namespace tessarune::test {
+
+/// One run of the player, from its launch to its exit.
+struct Shop::Run final : Pointer {
+    explicit Run(Shop& shop)
+        : device(shop.clock, shop.settings), http(shop.clock, shop.settings.caFile),
+          card(shop.clock, http, shop.soundMode_) {
+        engine.setPointer(this);
+        hearing = engine.core().listen(RadioEvents::PLAYER_LOAD_SOUND, [&shop](const QueueItem& entry) {
+            shop.heard.append({entry, shop.clock.now()});
+        });
+    }
+
+    QPoint position() const override { return pointer; }
+
+    TestPlatform device;
+    HttpClient http;
+    SimulatedSoundCard card;
+    const Platform platform = device.with(http, card);
+    Engine engine{platform};
+    QPoint pointer;
+    Subscription hearing;
+};
+
+Shop::Shop(const ShopOptions& options)
+    : clock(localTime(options.start), options.seed), service(clock.now().date()), settings(service.settings()),
+      soundMode_(options.sound), run_(std::make_unique<Run>(*this)) {}
+
+Shop::~Shop() = default;
+
+void Shop::start() {
+    if (core().isCoreStarted)
+        return;
+    core().version = device().runtime.version();
+    core().restoreLangue();
+    core().startCore();
+}
+
+void Shop::logIn(const QString& login, const QString& password) {
+    start();
+    core().tryLogin(login, password);
+    settle();
+}
+
+void Shop::playMusic() {
+    logIn();
+    showPlayer();
+    nextHeard(10s);
+    clock.advance(200ms);
+}
+
+void Shop::restart() {
+    run_.reset();
+    run_ = std::make_unique<Run>(*this);
+}
+
+void Shop::advanceTo(const QString& time) {
+    const QDateTime now = clock.now();
+    const QTime wanted = QTime::fromString(time, Qt::ISODate).addMSecs(50);
+    ASSERT_TRUE(wanted.isValid()) << time.toStdString();
+    clock.advanceTo({now.date().addDays(wanted < now.time() ? 1 : 0), wanted});
+}
+
+Shop::Heard Shop::nextHeard(Milliseconds limit) {
+    const qsizetype before = heard.size();
+    if (clock.advanceUntil([&] { return heard.size() > before; }, limit))
+        return heard[before];
+    ADD_FAILURE() << "Nothing more was heard by " << clock.now().toString().toStdString();
+    return {};
+}
+
+void Shop::movePointer() {
+    run_->pointer += {1, 1};
+}
+
+Value Shop::lastRequest(const QString& method) const {
+    const auto calls = service.calls(method);
+    return calls.isEmpty() ? Value() : calls.last().arguments.value(0);
+}
+
+Engine& Shop::engine() const {
+    return run_->engine;
+}
+
+TestPlatform& Shop::device() const {
+    return run_->device;
+}
+
+SimulatedSoundCard& Shop::card() const {
+    return run_->card;
+}
+
+const Platform& Shop::platform() const {
+    return run_->platform;
+}
+
+} // namespace tessarune::test
