@@ -9,6 +9,8 @@ QtObject {
     readonly property color panel: "#2F2E2E"
     readonly property color raised: "#3B3A3A"
     readonly property color hover: "#444444"
+    // The face of a button, on any of the surfaces.
+    readonly property color control: "#434141"
     readonly property color line: "#403F3F"
     readonly property color outline: "#5E5C5C"
     readonly property color scrim: "#B3000000"
@@ -47,6 +49,7 @@ QtObject {
 
     readonly property int radiusSmall: 4
     readonly property int radius: 8
+    readonly property int radiusMedium: 12
     readonly property int radiusLarge: 16
 
     readonly property int touchSize: 44
@@ -54,9 +57,27 @@ QtObject {
     readonly property int iconSizeSmall: 18
     readonly property int iconSize: 24
     readonly property int iconSizeLarge: 32
+    readonly property int scrollBarSize: 12
+
+    // The `z` of pop-ups; the windows stay below these.
+    readonly property int dropDownLayer: 1000
+    readonly property int tipLayer: 2000
+    readonly property int alertLayer: 3000
+    // For a child of the window's own item: above Qt's layer of pop-ups.
+    readonly property int topLayer: 2000000
 
     // Tests switch transitions off, so that they never meet an item on its way.
     property bool animated: true
     readonly property int durationShort: animated ? 120 : 0
     readonly property int duration: animated ? 220 : 0
+
+    // A skin's `chromeColor` shifts the colours that it draws by as much as it differs from this one.
+    readonly property color neutralChrome: "#CCCCCC"
+
+    function tinted(own: color, chrome: color): color {
+        if (Qt.colorEqual(chrome, neutralChrome))
+            return own
+        return Qt.rgba(own.r + chrome.r - neutralChrome.r, own.g + chrome.g - neutralChrome.g,
+                       own.b + chrome.b - neutralChrome.b, own.a)
+    }
 }

@@ -24,10 +24,13 @@ private:
 
     explicit Tracker(QQuickWindow& window) : QObject(&window), window_(window) {
         setObjectName(NAME);
-        window.installEventFilter(this);
+        // Not on the window: while a pop-up is open, Qt's own filter there keeps the touches to itself.
+        qApp->installEventFilter(this);
     }
 
-    bool eventFilter(QObject*, QEvent* event) override {
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        if (receiver != &window_)
+            return false;
         switch (event->type()) {
         case QEvent::TouchBegin:
             touch(static_cast<QTouchEvent*>(event)->point(0).position());

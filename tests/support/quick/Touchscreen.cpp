@@ -119,6 +119,9 @@ Touchscreen::Touchscreen(QQuickWindow& window) : window_(window) {
     window.requestActivate();
     if (!waitUntil([&] { return window.isExposed() && window.isActive(); }))
         throw std::runtime_error("the window does not show");
+    // The platform's idle mouse would hover whatever lies in the corner.
+    QEvent mouseLeaves(QEvent::Leave);
+    QCoreApplication::sendEvent(&window, &mouseLeaves);
     settle();
 }
 

@@ -1,0 +1,4 @@
+// The tabs that switch between the pages of a window.
+ButtonBarBase {
+    middleButton: AnnoncesBarButtonSkin {}
+}

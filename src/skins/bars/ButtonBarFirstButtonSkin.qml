@@ -1,0 +1,3 @@
+SegmentButtonBase {
+    roundedLeft: true
+}

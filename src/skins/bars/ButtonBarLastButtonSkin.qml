@@ -1,0 +1,3 @@
+SegmentButtonBase {
+    roundedRight: true
+}

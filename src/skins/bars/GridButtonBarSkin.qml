@@ -1,0 +1,4 @@
+// The weekday bar of the weekly editors.
+ButtonBarBase {
+    middleButton: GridBarButtonSkin {}
+}

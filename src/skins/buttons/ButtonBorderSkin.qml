@@ -1,0 +1,4 @@
+// An outlined button, for what matters least.
+ButtonBase {
+    borderColor: Theme.outline
+}

@@ -1,0 +1,8 @@
+// The field of a combo box, which draws the frame around it.
+TextInputBase {
+    leftPadding: 12
+    rightPadding: 0
+    topPadding: 0
+    bottomPadding: 0
+    background: null
+}

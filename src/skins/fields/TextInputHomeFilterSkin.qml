@@ -1,0 +1,10 @@
+// A field that narrows down what the screen shows.
+TextInputBase {
+    iconName: "filter25px"
+    rightPadding: Math.max(Theme.gap, endRoom)
+    topPadding: 0
+    bottomPadding: 0
+    radius: height / 2
+    borderVisible: false
+    contentBackgroundColor: Theme.control
+}

@@ -1,0 +1,4 @@
+// The ordinary text field.
+TextInputBase {
+    placeholderTextColor: enabled ? Theme.textFaint : "#FFFFFF"
+}

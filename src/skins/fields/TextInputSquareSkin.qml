@@ -1,0 +1,4 @@
+// A text field with square corners, for table cells.
+TextInputBase {
+    radius: 0
+}

@@ -1,0 +1,4 @@
+// The list of languages of the music finder.
+ListSousGenresSkin {
+    borderVisible: true
+}

@@ -1,0 +1,4 @@
+// The list of sub-genres.
+ListSkinBase {
+    fillColor: Theme.sunken
+}

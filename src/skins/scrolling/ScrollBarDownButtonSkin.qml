@@ -1,0 +1,4 @@
+ScrollArrowBase {
+    iconName: "chevron_down"
+    pressedColor: "#DEEBFF"
+}

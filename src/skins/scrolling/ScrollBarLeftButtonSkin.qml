@@ -1,0 +1,4 @@
+ScrollArrowBase {
+    iconName: "chevron_left"
+    pressedColor: "#000000"
+}

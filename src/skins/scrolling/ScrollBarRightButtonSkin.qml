@@ -1,0 +1,4 @@
+ScrollArrowBase {
+    iconName: "chevron_right"
+    pressedColor: "#000000"
+}

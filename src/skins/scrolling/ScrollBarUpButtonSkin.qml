@@ -1,0 +1,4 @@
+ScrollArrowBase {
+    iconName: "chevron_up"
+    pressedColor: "#DEEBFF"
+}

@@ -1,0 +1,3 @@
+Pill {
+    fillColor: Theme.textFaint
+}

@@ -1,0 +1,3 @@
+Pill {
+    fillColor: "#14FFFFFF"
+}

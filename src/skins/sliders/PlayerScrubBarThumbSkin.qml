@@ -1,0 +1,5 @@
+ThumbBase {
+    implicitWidth: 16
+    implicitHeight: 16
+    fillColor: Theme.accent
+}

@@ -1,0 +1,4 @@
+Pill {
+    implicitHeight: 4
+    fillColor: "#26FFFFFF"
+}

@@ -1,0 +1,89 @@
+import QtQuick
+import QtQuick.Templates as T
+import Tessarune.Controls
+
+// A horizontal slider with a played area, a loaded range and a data tip. `moved` tells each change by the user.
+T.Slider {
+    id: bar
+
+    property real loadedRangeEnd: from
+    property bool showDataTip: true
+    property string dataTipText: Math.round(value)
+    // Hides the thumb, except while the pointer is over the bar or the bar was touched last.
+    property bool thumbOnlyWhenOver: false
+    property color playedColor: Theme.accent
+    property color chromeColor: Theme.neutralChrome
+    property Component track: VolumeScubBarTrackSkin {}
+    property Component thumb
+    property bool changing: false
+
+    // The thumb has been let go, after at least one `moved`.
+    signal changeEnded
+
+    // From the start of the track to the middle of a thumb that stands at `share`; the whole track at the end.
+    function reach(share: real): real {
+        return share <= 0 ? 0 : share >= 1 ? availableWidth
+                                           : implicitHandleWidth / 2 + share * (availableWidth - implicitHandleWidth)
+    }
+
+    implicitWidth: 200
+    implicitHeight: Theme.touchSize
+    snapMode: T.Slider.SnapAlways
+    opacity: enabled ? 1 : Theme.disabledOpacity
+    // Dimmed as one picture, or the track would show through the thumb.
+    layer.enabled: !enabled
+    onMoved: changing = true
+    onPressedChanged: {
+        if (!pressed && changing) {
+            changing = false
+            changeEnded()
+        }
+    }
+
+    background: Item {
+        Loader {
+            id: trackPlace
+
+            x: bar.leftPadding
+            y: Math.round((bar.height - height) / 2)
+            width: bar.availableWidth
+            sourceComponent: bar.track
+
+            Pill {
+                objectName: "loadedRangeArea"
+                z: 1
+                width: bar.to > bar.from ? bar.reach((bar.loadedRangeEnd - bar.from) / (bar.to - bar.from)) : 0
+                height: trackPlace.height
+                fillColor: "#38FFFFFF"
+                chromeColor: bar.chromeColor
+            }
+
+            Pill {
+                objectName: "playedArea"
+                z: 2
+                width: Math.round(bar.reach(bar.position))
+                height: trackPlace.height
+                fillColor: bar.playedColor
+                chromeColor: bar.chromeColor
+            }
+        }
+    }
+
+    handle: Loader {
+        objectName: "thumb"
+        // On whole pixels: a playing track then repaints the bar only when there is something new to see.
+        x: Math.round(bar.leftPadding + bar.position * (bar.availableWidth - width))
+        y: Math.round((bar.height - height) / 2)
+        visible: !bar.thumbOnlyWhenOver || bar.pressed || bar.Pointer.over
+        sourceComponent: bar.thumb
+    }
+
+    Loader {
+        active: bar.showDataTip && bar.pressed
+        sourceComponent: DataTip {
+            control: bar
+            centre: bar.handle.x + bar.handle.width / 2
+            text: bar.dataTipText
+        }
+    }
+}

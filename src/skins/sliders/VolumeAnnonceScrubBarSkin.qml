@@ -1,0 +1,5 @@
+// The volume of announcements and advertisements.
+VolumeScrubBarSkin {
+    playedColor: Theme.announcement
+    thumb: VolumeAnnonceScrubBarThumbSkin {}
+}

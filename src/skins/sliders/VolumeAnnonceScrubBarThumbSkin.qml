@@ -1,0 +1,3 @@
+ThumbBase {
+    dotFill: Theme.announcement
+}

@@ -1,0 +1,5 @@
+// The volume of fixed messages.
+VolumeScrubBarSkin {
+    playedColor: Theme.message
+    thumb: VolumeMessageScrubBarThumbSkin {}
+}

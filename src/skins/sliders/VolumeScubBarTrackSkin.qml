@@ -1,0 +1,3 @@
+PlayerScrubBarTrackSkin {
+    implicitHeight: 6
+}

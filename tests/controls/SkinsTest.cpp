@@ -1,0 +1,110 @@
+#include "support/Paths.h"
+#include "support/quick/QmlScene.h"
+
+#include <QFile>
+
+namespace tessarune::test {
+namespace {
+
+TEST(Skins, AreAllDrawnInOnePicture) {
+    QFile gallery(sourcePath("tests/controls/SkinsGallery.qml"));
+    ASSERT_TRUE(gallery.open(QIODevice::ReadOnly));
+    QmlScene scene(gallery.readAll(), {2220, 1640});
+    scene.tap("open");
+    scene.screenshot("Skins");
+}
+
+TEST(Skins, ChromeColourTintsTheDrawingAndSparesTheLabel) {
+    QmlScene scene(R"(Row {
+        ButtonSkin { objectName: "plain"; text: "A"; fillColor: "#404040"; chromeColor: "#D0C8CC" }
+        ButtonCodeskin { objectName: "key"; text: "B"; chromeColor: "#CC0000" }
+    })");
+    const auto colour = [&](const Target& item, const char* path) {
+        return scene.property(item, path).value<QColor>().name();
+    };
+    EXPECT_EQ(colour("plain", "background.color"), "#443c40");
+    EXPECT_EQ(colour(withText("A"), "color"), "#f4f2f3");
+    EXPECT_EQ(colour(withText("B"), "color"), "#f42627");
+}
+
+TEST(Buttons, CountEveryOneOfQuickTapsAndKeepNoHoverAfterThem) {
+    QmlScene scene(R"(Row {
+        property int taps
+        ButtonCodeskin { objectName: "key"; text: "1"; onClicked: parent.taps++ }
+        TButtonSkin { objectName: "toggle"; text: "Genres" }
+    })");
+    for (int tap = 0; tap < 4; ++tap)
+        scene.tap("key");
+    EXPECT_EQ(scene.evaluate("taps"), 4);
+
+    scene.tap("toggle");
+    EXPECT_TRUE(scene.shows("line"));
+    scene.tap("toggle");
+    scene.window().grabWindow(); // Qt looks for what is hovered as it draws.
+    EXPECT_FALSE(scene.shows("line"));
+    scene.hover("toggle");
+    EXPECT_TRUE(scene.shows("line"));
+}
+
+TEST(Buttons, TogglesAnswerATouch) {
+    QmlScene scene(R"(Column {
+        CheckBoxSkin { objectName: "box"; text: "Hits" }
+        CheckBoxSkin { objectName: "owned"; checkable: false; checked: true }
+        CheckBoxBlacklistSkin { objectName: "allowed"; text: "No label" }
+        RadioButtonSkin { objectName: "left"; checked: true }
+        RadioButtonSkin { objectName: "right" }
+    })");
+    EXPECT_EQ(scene.property("checkDisplay", "name"), "btnblacklist25x25");
+    for (const char* toggle : {"box", "owned", "allowed", "right"})
+        scene.tap(toggle);
+    for (const char* ticked : {"box", "owned", "right"})
+        EXPECT_TRUE(scene.shows(named("dot").in(ticked))) << ticked;
+    EXPECT_FALSE(scene.shows(named("dot").in("left")));
+    EXPECT_EQ(scene.property("checkDisplay", "name"), "btnblacklist25x25off");
+    EXPECT_EQ(scene.text("allowed"), "");
+}
+
+TEST(Fields, SearchEmptiesAndPasswordReveals) {
+    QmlScene scene(R"(Column {
+        property string filter
+        SearchField { objectName: "search"; placeholderText: "Find"; onTextEdited: parent.filter = text }
+        PasswordField { objectName: "password" }
+        TextAreaSkin { objectName: "notes" }
+    })");
+    scene.fill("search", "Été");
+    EXPECT_EQ(scene.evaluate("filter"), "Été");
+    scene.tap("clear");
+    EXPECT_EQ(scene.evaluate("filter"), "");
+    EXPECT_EQ(scene.text("search"), "Find");
+
+    scene.fill("password", "abc");
+    EXPECT_EQ(scene.text("password"), "•••");
+    scene.tap("reveal");
+    EXPECT_EQ(scene.text("password"), "abc");
+
+    scene.fill("notes", "one\n<b>two");
+    EXPECT_EQ(scene.property("notes", "text"), "one\n<b>two");
+}
+
+TEST(ScrollBars, ShowAndWorkOnlyWithSomethingToScroll) {
+    QmlScene scene(R"(Item {
+        property alias list: list
+        ScrollList { id: list; width: 300; height: 300; model: 2; delegate: ListRow { Label { text: "Row " + index } } }
+        HScrollBarSkin { objectName: "idle"; x: 400; width: 200; size: 1 }
+    })");
+    EXPECT_EQ(scene.property("idle", "opacity"), 0.5);
+    EXPECT_EQ(scene.property("idle", "contentItem.visible"), false);
+    EXPECT_EQ(scene.items("incrementButton").size(), 1);
+    EXPECT_EQ(scene.property("incrementButton", "enabled"), false);
+    EXPECT_EQ(scene.item(rowWith("Row 0")).width(), 300);
+
+    scene.evaluate("list.model = 50");
+    EXPECT_LT(scene.item(rowWith("Row 0")).width(), 300);
+    scene.tap("incrementButton");
+    EXPECT_GT(scene.evaluate("list.contentY").toInt(), 0);
+    scene.tap("decrementButton");
+    EXPECT_EQ(scene.evaluate("list.contentY").toInt(), 0);
+}
+
+} // namespace
+} // namespace tessarune::test
