@@ -2,11 +2,15 @@
 
 #include "controllers/PendingCommands.h"
 #include "controllers/core/PickLists.h"
+#include "controllers/editing/StyleChoice.h"
 #include "events/EventDispatcher.h"
+#include "events/Payloads.h"
 #include "helpers/ObservableFlag.h"
 #include "helpers/ObservableList.h"
 #include "platform/Living.h"
 #include "platform/Value.h"
+
+#include <QPointF>
 
 #include <array>
 #include <optional>
@@ -15,21 +19,17 @@ namespace tessarune {
 
 class AdminParamsItem;
 struct ActivityItem;
-struct AmbianceItem;
 struct CCConfig;
-struct CCModelGroupeItem;
 struct CCModels;
 struct CCMsgs;
 struct CCPubs;
 struct CCVols;
 struct Collaborators;
-struct QueueItem;
-struct Radio;
-struct ServerPlaylistItem;
+struct PlaylistItem;
 
 /// The centre of the player: the bus on which commands and notifications travel, the state that everyone shares, and
 /// the front door through which screens and the remote control ask for anything. The work is done by the
-/// collaborators in `core/`.
+/// collaborators in `core/` and the rules in `editing/`.
 class RadioCore : public QObject, public EventDispatcher, public Living<RadioCore> {
     Q_OBJECT
 
@@ -165,6 +165,130 @@ public:
     static quint32 getActivityTextColor(const QString& activity);
     static double getActivityAlpha(const QString& activity);
 
+    // Editing, in `editing/`. An `…Edit` has the player screen open that editor. Every change ends in its event once
+    // the service has accepted it; a window that names itself as `caller` can also ask `isPending`. Days count from 1 =
+    // Sunday. A name is free when no other record of the kind bears it, whatever the letter case.
+
+    // Editing grids
+
+    void GridEdit(const Shared<CCModelGroupeItem>& grid);
+    void calendarEdit();
+    void GridSave(const Shared<CCModelGroupeItem>& grid, const QObject* caller = nullptr);
+    void GridDel(const Shared<CCModelGroupeItem>& grid);
+    /// {elements: [{rad_id, amb_id, label, labelRadio, rad_type, start, end}], clientid, modgrp_id}
+    void GridAddElements(const Record& request, const QObject* caller = nullptr);
+    void GridDelModel(const Shared<CCModelItem>& element);
+    /// Saves an hour that has just been set or cleared, and takes it from the one of `elements` that had it. A change
+    /// to the current hour of the grid being played is heard at once.
+    void GridSelectHour(const CCModelItem& element, int hour, const SharedList<CCModelItem>& elements);
+    /// `days_dest` is "semaine", or day words such as "lundi,mardi,".
+    void dupliqueGrid(int day, const QString& days_dest, const CCModelGroupeItem& grid,
+                      const QObject* caller = nullptr);
+    /// The grid's elements, each switched to `day`.
+    SharedList<CCModelItem> GridGetDataProvider(const CCModelGroupeItem& grid, int day);
+    bool GridCheckName(const CCModelGroupeItem& grid, const QString& name) const;
+    bool GridIsEmpty(const CCModelGroupeItem& grid) const;
+
+    // Editing the volume schedule
+
+    void volumesEdit(const Shared<CCVolGroupeItem>& group = nullptr);
+    void volumeGroupeSave(const Shared<CCVolGroupeItem>& group, const QObject* caller = nullptr);
+    void volumeGroupeDel(const Shared<CCVolGroupeItem>& group);
+    void volumeSave(const Shared<CCVolumeItem>& point, const QObject* caller = nullptr);
+    void volumeDel(const Shared<CCVolumeItem>& point);
+    void dupliqueVolume(int day, const QString& days_dest, const CCVolGroupeItem& group,
+                        const QObject* caller = nullptr);
+    /// By time.
+    SharedList<CCVolumeItem> VolumesGetDataProvider(const CCVolGroupeItem& group, int day) const;
+    /// The message that names another group in that period; empty when the period is free.
+    QString checkVolumesDateOverLaps(const CCVolGroupeItem& group, QDate start, QDate end) const;
+
+    // Editing fixed messages, announcements and advertisements
+
+    /// 1 opens the announcements, 2 the fixed messages.
+    void communicationsEdit(int page);
+    /// A new group starts with copies of the slots of `source`.
+    void msgfixGroupSave(const Shared<CCMsgsGroupeItem>& group, const Shared<CCMsgsGroupeItem>& source = nullptr,
+                         const QObject* caller = nullptr);
+    void msgfixGroupeDel(const Shared<CCMsgsGroupeItem>& group);
+    void msgfixPeriodSave(const Shared<CCMsgsPeriodsItem>& slot, const QObject* caller = nullptr);
+    void msgfixDel(const Shared<CCMsgsPeriodsItem>& slot);
+    void dupliqueMsgFixe(int day, const QString& days_dest, const CCMsgsGroupeItem& group,
+                         const QObject* caller = nullptr);
+    /// One row for each slot, by time: a copy of its message that holds that slot alone.
+    SharedList<CCMsgItem> msgfixGetDataProvider(const CCMsgsGroupeItem& group, int day) const;
+    bool msgfixCheckMessageGroupName(const CCMsgsGroupeItem& group, const QString& name) const;
+    QString msgfixCheckDateOverLaps(QDate start, QDate end, const CCMsgsGroupeItem* group = nullptr) const;
+    /// {clientid, server, basedir, name, md5, is_dir, label, type, habillage, duration, size, d1, d2}
+    void customerMsgAdd(const Record& recording, const QObject* caller = nullptr);
+    void customerAnnonceAdd(const Record& recording, const QObject* caller = nullptr);
+    void customerMessageDel(const Shared<CCMsgItem>& message);
+    void AnnonceClientDelete(const Shared<CCPubItem>& slot);
+    void AnnonceUpdateNbr(const Shared<CCPubItem>& slot);
+    void pubPeriodSave(const Shared<CCPubsPeriodsItem>& period, const QObject* caller = nullptr);
+    void pubPeriodDelete(const Shared<CCPubsPeriodsItem>& period);
+    void loadMediasBlackList(const Shared<CCPubItem>& slot, const QObject* caller);
+
+    // Editing RuZizis and ambiances
+
+    void RuZiziEdit(const Shared<Radio>& ruzizi);
+    void RuziziSave(const Shared<Radio>& ruzizi, const QObject* caller = nullptr);
+    void RuziziDel(const Shared<Radio>& ruzizi);
+    void RuziziLoadPlaylist(const Shared<Radio>& ruzizi);
+    /// Numbers the entries in list order, and saves that order.
+    void RuziziReorderPlaylist(const SharedList<PlaylistItem>& entries);
+    void RuziziAddMp3(const MediaMP3& media, const SharedList<Radio>& ruzizis, const QObject* caller = nullptr);
+    void RuziziDelMp3(int rad_id, int pl_id, int med_id);
+    bool RuziziCheckName(const Radio& ruzizi, const QString& name) const;
+    void AmbianceEdit(const Shared<AmbianceItem>& ambiance);
+    /// `touch` is in the window's coordinates.
+    void AmbianceEditMini(const QPointF& touch, const Shared<AmbianceItem>& ambiance);
+    void AmbianceSave(const Shared<AmbianceItem>& ambiance, const QObject* caller = nullptr);
+    void AmbianceDel(const Shared<AmbianceItem>& ambiance);
+    void AmbianceObjectSave(const Shared<AmbianceObjectItem>& line, const QObject* caller = nullptr);
+    void AmbianceObjectDel(const Shared<AmbianceObjectItem>& line);
+    bool AmbianceCheckName(const AmbianceItem& ambiance, const QString& name) const;
+
+    // Look-ups in the catalogue
+
+    void viewFindMP3(const Value& datas = {});
+    void findMP3(const Record& criteria, const QObject* caller = nullptr);
+    void findMP3Blacklist();
+    void listFiltersForStyle(const AmbianceObjectItem& line, const QObject* caller);
+    static QList<StyleChoice> get_ac_style(const QStringList& excluded, const Shared<AmbianceItem>& ambiance = nullptr,
+                                           bool withAll = false);
+    /// The radio need only have its id.
+    void showPopRadioInfo(const Shared<Radio>& radio, bool isGenre = false);
+    void getInfoRadio(const Shared<Radio>& radio);
+    /// The source's description in the interface's language; empty when there is no such source.
+    QString getAmbianceInfo(int id) const;
+    QString getSuggestionInfo(int id) const;
+    QString getGenreInfo(int id) const;
+
+    // The account
+
+    void saveAccount(const QObject* caller);
+    /// Stores the player's three volumes with the account; nothing before a login.
+    void saveConfigVolumes();
+    void adminParamsSave(const QObject* caller = nullptr);
+    void toolAccountCopy(const Record& request, const QObject* caller = nullptr);
+    void toolCheckLogin(const QString& login, const QString& pass, const QObject* caller = nullptr);
+    void getInfoEmailAbo(const QString& email, const QObject* caller = nullptr);
+    /// {clientid, email}
+    void sendCredentialForRadio(const Record& request, const QObject* caller = nullptr);
+
+    // The device
+
+    QString airGetRuntimeVersion() const;
+    /// Ends the application. Only on Windows is it started again.
+    void airApplicationReboot();
+    bool airCanPCStartAtLogin() const;
+    bool airGetStartAtLogin() const;
+    void airSetStartAtLogin(bool on);
+    /// These two have nothing to do: the debug console keeps the log file.
+    void airInitDebugFile() {}
+    void airWriteDebugFile() {}
+
     // Shared state
 
     /// Base address of the web server, ending with "/".
@@ -220,6 +344,19 @@ public:
     /// Monday to Sunday; `ac_days2` begins with "every day".
     QList<DayPick> ac_days = weekdayPicks(), ac_days2 = weekdayPicks(EveryDay::Offered);
     const QList<NumberPick> ac_hours = twoDigitPicks(24), ac_mins = twoDigitPicks(60);
+
+signals:
+    /// Nothing sent on behalf of `caller` is pending any more, be it accepted, refused or lost. The event of an
+    /// accepted command has come before.
+    void commandsEnded(const QObject* caller);
+
+    // The two windows that the core opens itself. Whoever shows the screens creates them, modal.
+
+    /// The radio information sheet, 600 wide and centred.
+    void radioInfoRequested(const tessarune::Shared<tessarune::Radio>& radio, bool isGenre);
+    /// The small ambiance window, 300 wide. Its top right corner is at `touch`, but it stays 10 from the left edge and
+    /// 20 from the bottom.
+    void ambianceWindowRequested(const QPointF& touch, const tessarune::Shared<tessarune::AmbianceItem>& ambiance);
 
 private:
     Collaborators* work_ = nullptr;

@@ -41,6 +41,12 @@ MediaMP3::MediaMP3(const Record& record) {
     file_date2 = record["file_date2"].toText();
 }
 
+Shared<MediaMP3> MediaMP3::listed(const Record& row) {
+    const auto media = std::make_shared<MediaMP3>(row);
+    media->blacklist = Mysql::decBoolean(row["BLACKLIST"]);
+    return media;
+}
+
 QString MediaMP3::getMediaUrl() const {
     return "http://" + server + "/medias/" + basedir + name;
 }

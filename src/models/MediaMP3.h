@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Shared.h"
 #include "platform/Value.h"
 
 #include <QDate>
@@ -10,6 +11,8 @@ namespace tessarune {
 struct MediaMP3 {
     MediaMP3() = default;
     explicit MediaMP3(const Record& record);
+    /// The media of a row of a search or of a RuZizi, which also says whether it is blacklisted.
+    static Shared<MediaMP3> listed(const Record& row);
 
     /// The address that the file is played from. Its pieces are joined as they stand.
     QString getMediaUrl() const;
@@ -46,7 +49,7 @@ struct MediaMP3 {
     int version = 0;
     NullableText clientStr;
     NullableText file_date = "", file_date2 = "";
-    /// On the account's blacklist. Set by whoever lists the media, never read from the record.
+    /// On the account's blacklist. Set by whoever lists the media.
     bool blacklist = false;
 };
 

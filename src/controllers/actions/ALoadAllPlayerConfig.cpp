@@ -1,5 +1,6 @@
 #include "controllers/actions/ALoadAllPlayerConfig.h"
 
+#include "controllers/actions/Bookkeeping.h"
 #include "events/RadioEvents.h"
 #include "models/AmbianceItem.h"
 #include "models/CCConfig.h"
@@ -17,13 +18,6 @@ namespace tessarune {
 namespace {
 
 constexpr LogChannel LOG("SERVICES");
-
-template <class Collection>
-void load(Shared<Collection>& held, const Record& answer) {
-    if (!held)
-        held = std::make_shared<Collection>();
-    held->load(answer);
-}
 
 } // namespace
 
@@ -48,9 +42,9 @@ void ALoadAllPlayerConfig::replaceCollections(const Record& answer) {
     core().cc_models->load(answer);
     announce(RadioEvents::CC_MODELS_LOADED);
 
-    load(core().cc_vols, answer);
-    load(core().cc_msgs, answer);
-    load(core().cc_pubs, answer);
+    loadCollection(core().cc_vols, answer);
+    loadCollection(core().cc_msgs, answer);
+    loadCollection(core().cc_pubs, answer);
     announce(RadioEvents::LOAD_ALL_PLAYER_CONFIG_RESULT);
 }
 

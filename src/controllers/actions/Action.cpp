@@ -8,19 +8,26 @@ namespace tessarune {
 
 void Action::call(const char* method, const ValueList& arguments, Accepted accepted, CallOptions options) {
     const std::shared_ptr<Wait> wait = beginWait();
-    const auto answered = [&services = services_, wait, accepted = std::move(accepted), options](const Value& answer) {
+    const auto answered = [this, &services = services_, wait, accepted = std::move(accepted),
+                           options](const Value& answer) {
         const bool alive = wait->end();
         if (options.busyCursor)
             services.platform.busyCursor.remove();
         const bool good = !options.checked || services.service.checkError(answer);
-        if (alive && good && accepted)
+        if (!alive)
+            return;
+        if (good && accepted)
             accepted(answer.toRecord());
-        else if (alive && !good && options.refused)
+        else if (!good && options.refused)
             options.refused();
+        tellCallerIfEnded();
     };
-    const auto lost = [wait, lost = options.lost] {
-        if (wait->end() && lost)
+    const auto lost = [this, wait, lost = options.lost] {
+        if (!wait->end())
+            return;
+        if (lost)
             lost();
+        tellCallerIfEnded();
     };
 
     services_.service.callService(QString(RadioCore::AMFPHP_SERVICE) + '.' + method, arguments, answered, lost);
@@ -31,6 +38,11 @@ void Action::call(const char* method, const ValueList& arguments, Accepted accep
 
 std::shared_ptr<Action::Wait> Action::beginWait() {
     return std::make_shared<Wait>(Wait{home_.lock(), core().pendingCommands.mark(command_)});
+}
+
+void Action::tellCallerIfEnded() const {
+    if (caller() && !core().isPending(caller()))
+        emit core().commandsEnded(caller());
 }
 
 } // namespace tessarune

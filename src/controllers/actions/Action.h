@@ -64,9 +64,11 @@ protected:
     /// and its command is pending.
     template <class Handler>
     auto awaiting(Handler handler) {
-        return [wait = beginWait(), handler = std::move(handler)](const auto&... arguments) {
-            if (wait->end())
-                handler(arguments...);
+        return [this, wait = beginWait(), handler = std::move(handler)](const auto&... arguments) {
+            if (!wait->end())
+                return;
+            handler(arguments...);
+            tellCallerIfEnded();
         };
     }
 
@@ -97,6 +99,7 @@ private:
     };
 
     std::shared_ptr<Wait> beginWait();
+    void tellCallerIfEnded() const;
 
     const ActionServices& services_;
     SentCommand command_;

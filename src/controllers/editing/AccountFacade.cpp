@@ -1,0 +1,77 @@
+// The core's editing facade: the account and the device.
+
+#include "controllers/RadioCore.h"
+
+#include "components/player/Boxplay.h"
+#include "controllers/core/Collaborators.h"
+#include "events/Commands.h"
+#include "models/AdminParamsItem.h"
+#include "models/CCConfig.h"
+#include "platform/Platform.h"
+#include "platform/runtime/Runtime.h"
+
+namespace tessarune {
+
+void RadioCore::saveAccount(const QObject* caller) {
+    CORE_LOG.debug("saveAccount");
+    dispatch(Commands::SAVE_CC_CONFIG_ACCOUNT, {}, caller);
+}
+
+void RadioCore::saveConfigVolumes() {
+    if (!cconfig) // fallback music may play, and be turned up or down, before any login
+        return;
+    const Boxplay& player = work_->context.player;
+    cconfig->vol_mp3 = player.volMp3s();
+    cconfig->vol_msg = player.volMessages();
+    cconfig->vol_pub = player.volPubs();
+    dispatch(Commands::UPDATE_CC_CONFIG_VOLS);
+}
+
+void RadioCore::adminParamsSave(const QObject* caller) {
+    adminParams->serialise();
+    dispatch(Commands::ADMIN_PARAMS_SAVE, {}, caller);
+}
+
+void RadioCore::toolAccountCopy(const Record& request, const QObject* caller) {
+    dispatch(Commands::TOOL_ACCOUNT_COPY, request, caller);
+}
+
+void RadioCore::toolCheckLogin(const QString& login, const QString& pass, const QObject* caller) {
+    dispatch(Commands::TOOL_CHECK_LOGIN, {{"login", login}, {"pass", pass}}, caller);
+}
+
+void RadioCore::getInfoEmailAbo(const QString& email, const QObject* caller) {
+    const std::optional<Record> stored = getLocalCredentials();
+    dispatch(Commands::GET_INFOS_FROM_EMAIL_ABO, {{"email", email}, {"credentials", stored ? Value(*stored) : Value()}},
+             caller);
+}
+
+void RadioCore::sendCredentialForRadio(const Record& request, const QObject* caller) {
+    dispatch(Commands::SEND_CREDENTIALS_FOR_RADIO, request, caller);
+}
+
+QString RadioCore::airGetRuntimeVersion() const {
+    return work_->context.platform.runtime.runtimeVersion();
+}
+
+void RadioCore::airApplicationReboot() {
+    Runtime& runtime = work_->context.platform.runtime;
+    runtime.exit();
+    if (runtime.osName().contains(u"WINDOWS", Qt::CaseInsensitive))
+        runtime.relaunchAfterExit(prg_id.isEmpty() ? QStringList() : QStringList(prg_id));
+}
+
+bool RadioCore::airCanPCStartAtLogin() const {
+    return work_->context.platform.runtime.supportsStartAtLogin();
+}
+
+bool RadioCore::airGetStartAtLogin() const {
+    return airCanPCStartAtLogin() && work_->context.platform.runtime.startsAtLogin();
+}
+
+void RadioCore::airSetStartAtLogin(bool on) {
+    if (airCanPCStartAtLogin())
+        work_->context.platform.runtime.setStartAtLogin(on);
+}
+
+} // namespace tessarune
