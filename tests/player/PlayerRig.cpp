@@ -4,6 +4,8 @@
 #include "events/RadioEvents.h"
 #include "support/Files.h"
 
+#include <QUrl>
+
 namespace tessarune::test {
 
 PlayerRig::PlayerRig(SimulatedSoundCard::Mode mode) : card(clock, http, mode) {

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "support/Recording.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace tessarune::test {
+
+/// A PulseAudio server of the test's own, whose one device is a null sink: real sound without a sound card.
+class PulseServer {
+public:
+    PulseServer();
+    ~PulseServer();
+
+    /// The server that this process itself plays to. Qt chooses its server once, so all tests share this one.
+    static PulseServer& ofThisProcess();
+    /// `environment` for a player that is to play here, with no null output asked for.
+    QProcessEnvironment playingHere(QProcessEnvironment environment) const;
+
+    /// Takes the device away, or puts it back.
+    void setPlugged(bool plugged);
+
+private:
+    QString address() const { return "unix:" + folder_.filePath("socket"); }
+    bool control(const QStringList& arguments) const;
+
+    QTemporaryDir folder_;
+    QProcess process_;
+    bool plugged_ = true;
+};
+
+/// Records the server's device from now on, in a process of its own, until the device or the recorder goes.
+class PulseRecorder {
+public:
+    explicit PulseRecorder(const PulseServer& server);
+    ~PulseRecorder();
+
+    Milliseconds length() const;
+    Recording recording() const;
+    /// Runs the event loop until something has been heard and `more` has been recorded after it. Gives the recording
+    /// from that first sound on; an empty one if nothing is heard.
+    Recording listen(Milliseconds more) const;
+
+private:
+    QString path() const { return folder_.filePath("samples"); }
+
+    QTemporaryDir folder_;
+    QProcess process_;
+};
+
+} // namespace tessarune::test
