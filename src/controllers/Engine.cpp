@@ -3,7 +3,10 @@
 #include "components/player/Boxplay.h"
 #include "controllers/BDD.h"
 #include "controllers/Controller.h"
+#include "controllers/MQTTControl.h"
 #include "controllers/RadioCore.h"
+#include "controllers/SynchroMedias.h"
+#include "controllers/SynchroSecours.h"
 #include "controllers/core/Collaborators.h"
 #include "controllers/core/CoreHost.h"
 #include "events/Commands.h"
@@ -27,7 +30,12 @@ struct Engine::Parts {
     ServiceCaller service{platform, host};
     Controller controller{{core, service, platform, host}};
     Boxplay player{platform.clock, platform.audio, platform.alerts, core, host};
-    Collaborators collaborators{{core, platform, player, controller, service, mediaLog}};
+    DownloadQueue downloads{platform.http, platform.clock};
+    SynchroMedias pictures{platform, core, downloads};
+    SynchroSecours fallbackMusic{platform, core, controller, downloads};
+    MQTTControl remoteControl{platform, core, player};
+    Collaborators collaborators{
+        {core, platform, player, controller, service, mediaLog, pictures, fallbackMusic, remoteControl}};
 };
 
 Engine::Engine(const Platform& platform) : parts_(std::make_unique<Parts>(platform)) {}
@@ -48,6 +56,18 @@ Controller& Engine::controller() const {
 
 ServiceCaller& Engine::service() const {
     return parts_->service;
+}
+
+SynchroMedias& Engine::pictures() const {
+    return parts_->pictures;
+}
+
+SynchroSecours& Engine::fallbackMusic() const {
+    return parts_->fallbackMusic;
+}
+
+MQTTControl& Engine::remoteControl() const {
+    return parts_->remoteControl;
 }
 
 void Engine::setPointer(const Pointer* pointer) {

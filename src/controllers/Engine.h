@@ -8,9 +8,12 @@ namespace tessarune {
 
 class Boxplay;
 class Controller;
+class MQTTControl;
 class Pointer;
 class RadioCore;
 class ServiceCaller;
+class SynchroMedias;
+class SynchroSecours;
 struct Platform;
 
 /// The whole player without its screens. It builds every long-lived object once, in order, hands each what it needs
@@ -26,6 +29,9 @@ public:
     Boxplay& player() const;
     Controller& controller() const;
     ServiceCaller& service() const;
+    SynchroMedias& pictures() const;
+    SynchroSecours& fallbackMusic() const;
+    MQTTControl& remoteControl() const;
 
     /// Where standby looks for signs of a user; null while there is no window.
     void setPointer(const Pointer* pointer);

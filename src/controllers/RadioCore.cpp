@@ -11,6 +11,7 @@
 #include "models/CCConfig.h"
 #include "models/CCModels.h"
 #include "models/Radio.h"
+#include "models/ServerPlaylistItem.h"
 
 namespace tessarune {
 
@@ -88,6 +89,19 @@ void RadioCore::updateMasterVolume() {
 
 SharedList<Radio> RadioCore::getListSuggestionForNow() const {
     return work_->timetable.suggestions();
+}
+
+QString RadioCore::getGridItemName(const ServerPlaylistItem* playlist) const {
+    const auto nameIn = [playlist](const auto& sources, auto name) {
+        const auto source = sources.findById(playlist->sous_type_played_id);
+        return source ? QString((*source).*name) : QString();
+    };
+    const QString kind = playlist ? playlist->play_sous_type : NullableText();
+    if (kind == "RADIO")
+        return nameIn(listRadiosForActivity, &Radio::name);
+    if (kind == "AMBIANCE")
+        return nameIn(listAmbiances, &AmbianceItem::label);
+    return kind == "RUZIZI" ? nameIn(listRuZizis, &Radio::name) : QString();
 }
 
 void RadioCore::trackPlay(const QueueItem& item) {

@@ -99,6 +99,8 @@ public:
     /// Takes this minute's volume from the schedule, and has the player apply it.
     void updateMasterVolume();
     SharedList<Radio> getListSuggestionForNow() const;
+    /// The name of what an hour of a grid plays; empty for no playlist, and for a source that the account lacks.
+    QString getGridItemName(const ServerPlaylistItem* playlist) const;
     /// Counts one play of a mandatory advertisement.
     void trackPlay(const QueueItem& item);
 

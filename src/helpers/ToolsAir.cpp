@@ -23,15 +23,15 @@ bool exists(const QString& folder, bool create) {
     return false;
 }
 
-void deleteZeroFile(const QString& folder) {
+void deleteZeroFile(const QString& folder, const std::function<bool(const QString&)>& isSpared) {
     if (!QFileInfo(folder).isDir())
         return;
     // Links are not followed: they could lead out of the folder, or round in a circle.
     const auto entries = QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks;
     for (const QFileInfo& entry : QDir(folder).entryInfoList(entries)) {
         if (entry.isDir())
-            deleteZeroFile(entry.filePath());
-        else if (entry.size() == 0 && !QFile::remove(entry.filePath()))
+            deleteZeroFile(entry.filePath(), isSpared);
+        else if (entry.size() == 0 && !(isSpared && isSpared(entry.filePath())) && !QFile::remove(entry.filePath()))
             LOG.debug("Erreur suppression " + QDir::toNativeSeparators(entry.filePath()));
     }
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 /// The device's folders.
 namespace tessarune::ToolsAir {
 
@@ -10,6 +12,6 @@ namespace tessarune::ToolsAir {
 bool exists(const QString& folder, bool create = true);
 
 /// Deletes the empty files, left by interrupted downloads, of a folder and of all those below it.
-void deleteZeroFile(const QString& folder);
+void deleteZeroFile(const QString& folder, const std::function<bool(const QString& path)>& isSpared = {});
 
 } // namespace tessarune::ToolsAir

@@ -2,6 +2,7 @@
 
 #include "controllers/BDD.h"
 #include "controllers/Controller.h"
+#include "controllers/SynchroMedias.h"
 #include "events/RadioEvents.h"
 #include "helpers/ServiceCaller.h"
 #include "helpers/Tools.h"
@@ -31,6 +32,7 @@ void Collaborators::start() {
     context.controller.registerCoreCommands();
     playlists.start();
     login.start();
+    context.pictures.ensureFolder();
     context.service.setGatewayURL(gatewayAddress(context.platform.settings.serviceHost));
     context.mediaLog.init();
     loop.start();

@@ -7,6 +7,7 @@
 #include "controllers/core/PlayModes.h"
 #include "controllers/core/PlaylistScheduler.h"
 #include "controllers/core/SecondLoop.h"
+#include "controllers/core/SilenceGuard.h"
 #include "controllers/core/Standby.h"
 #include "controllers/core/Timetable.h"
 
@@ -27,6 +28,7 @@ struct Collaborators {
     PlaylistScheduler playlists{context, timetable};
     PlayModes playModes{context, playlists};
     Fallback fallback{context};
+    SilenceGuard silenceGuard{context};
     SecondLoop loop{context, standby, timetable, playlists};
 };
 

@@ -7,8 +7,11 @@ namespace tessarune {
 class BDD;
 class Boxplay;
 class Controller;
+class MQTTControl;
 class RadioCore;
 class ServiceCaller;
+class SynchroMedias;
+class SynchroSecours;
 struct Platform;
 
 inline constexpr LogChannel CORE_LOG("Core");
@@ -21,6 +24,9 @@ struct CoreContext {
     Controller& controller;
     ServiceCaller& service;
     BDD& mediaLog;
+    SynchroMedias& pictures;
+    SynchroSecours& fallbackMusic;
+    MQTTControl& remoteControl;
 };
 
 } // namespace tessarune

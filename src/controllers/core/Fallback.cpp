@@ -2,6 +2,7 @@
 
 #include "components/player/Boxplay.h"
 #include "controllers/RadioCore.h"
+#include "controllers/SynchroSecours.h"
 #include "events/RadioEvents.h"
 
 namespace tessarune {
@@ -12,7 +13,7 @@ void Fallback::setOn(bool on) {
     if (on) {
         core_.isInternetUp = false;
         if (core_.secoursQueueList.isEmpty())
-            rebuildList();
+            music_.makeSecoursList();
         queueRotation();
     } else {
         player_.queueUrgentClear();
@@ -26,14 +27,9 @@ void Fallback::setOn(bool on) {
 
 void Fallback::refill() {
     CORE_LOG.debug("secoursModeReload ... shuffle another playlist");
-    rebuildList();
+    music_.makeSecoursList();
     if (!core_.secoursQueueList.isEmpty())
         queueRotation();
-}
-
-void Fallback::rebuildList() {
-    if (rebuildList_)
-        rebuildList_();
 }
 
 // A rotation is always one whole turn of the list, so the next one starts at its head again.

@@ -2,7 +2,10 @@
 
 #include "components/player/Boxplay.h"
 #include "controllers/LocalStores.h"
+#include "controllers/MQTTControl.h"
 #include "controllers/RadioCore.h"
+#include "controllers/SynchroMedias.h"
+#include "controllers/SynchroSecours.h"
 #include "events/Commands.h"
 #include "events/RadioEvents.h"
 #include "models/CCConfig.h"
@@ -17,6 +20,7 @@ namespace tessarune {
 
 void Login::start() {
     reactions_ += core_.listen(RadioEvents::CONFIG_LOADED, this, &Login::setUpForAccount);
+    reactions_ += core_.listen(RadioEvents::LOAD_ALL_PLAYER_CONFIG_RESULT, this, &Login::synchroniseDevice);
 }
 
 std::optional<Record> Login::localCredentials() {
@@ -55,7 +59,13 @@ void Login::setUpForAccount() {
         LocalStores::refreshManagerList(platform_.stores, account.cli_niv_acces, account.ar_niv_acces))
         CORE_LOG.info("Updating GestionnaireListe");
     applyVolumes();
+    remoteControl_.init(account.mqtt_en);
     core_.loadAllPlayerConfig();
+}
+
+void Login::synchroniseDevice() {
+    pictures_.start();
+    fallbackMusic_.start();
 }
 
 void Login::applyVolumes() {

@@ -12,7 +12,8 @@ namespace tessarune {
 class Login {
 public:
     explicit Login(const CoreContext& context)
-        : core_(context.core), platform_(context.platform), player_(context.player) {}
+        : core_(context.core), platform_(context.platform), player_(context.player), pictures_(context.pictures),
+          fallbackMusic_(context.fallbackMusic), remoteControl_(context.remoteControl) {}
 
     void start();
 
@@ -23,10 +24,14 @@ public:
 private:
     void setUpForAccount();
     void applyVolumes();
+    void synchroniseDevice();
 
     RadioCore& core_;
     const Platform& platform_;
     Boxplay& player_;
+    SynchroMedias& pictures_;
+    SynchroSecours& fallbackMusic_;
+    MQTTControl& remoteControl_;
     Subscriptions reactions_;
 };
 

@@ -3,7 +3,23 @@
 #include "controllers/Pointer.h"
 #include "platform/http/HttpClient.h"
 
+#include <filesystem>
+
 namespace tessarune::test {
+namespace {
+
+void cachePictures(DemoService& service, const QString& storage) {
+    const QString cache = storage + "/sorvane/medias/";
+    QDir().mkpath(cache);
+    for (const char* set : {"suggestions", "ruzizilists", "ambiances", "gridmodels"}) {
+        std::filesystem::copy((service.catalogue().filePath("web/medias/sorvane/") + set).toStdString(),
+                              (cache + set).toStdString(), std::filesystem::copy_options::recursive);
+    }
+    // The version of a device whose stores are empty.
+    service.serve("medias/sorvane/medias_descriptor.txt", "version=0\n");
+}
+
+} // namespace
 
 /// One run of the player, from its launch to its exit.
 struct Shop::Run final : Pointer {
@@ -29,7 +45,10 @@ struct Shop::Run final : Pointer {
 
 Shop::Shop(const ShopOptions& options)
     : clock(localTime(options.start), options.seed), service(clock.now().date()), settings(service.settings()),
-      soundMode_(options.sound), run_(std::make_unique<Run>(*this)) {}
+      soundMode_(options.sound), run_(std::make_unique<Run>(*this)) {
+    if (options.picturesCached)
+        cachePictures(service, settings.storage);
+}
 
 Shop::~Shop() = default;
 

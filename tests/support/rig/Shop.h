@@ -20,10 +20,13 @@ struct ShopOptions {
     /// Of the player's random draws.
     quint64 seed = 1;
     SimulatedSoundCard::Mode sound = SimulatedSoundCard::Mode::Counting;
+    /// The device has all its pictures already, so that a login has none to fetch and screens show local files at
+    /// once. Fallback music is always fetched: six files, in the first three seconds after the login.
+    bool picturesCached = true;
 };
 
-/// The whole player, without its screens, on a new device in front of the stand-in service. Only time and the sound
-/// card are simulated.
+/// The whole player, without its screens, on a device of its own in front of the stand-in service. Only time and the
+/// sound card are simulated.
 ///
 ///     Shop shop;
 ///     shop.service.refuse("delCCVol");

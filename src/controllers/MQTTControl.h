@@ -1,0 +1,48 @@
+#pragma once
+
+#include "events/EventDispatcher.h"
+#include "platform/Living.h"
+
+#include <memory>
+
+namespace tessarune {
+
+class Boxplay;
+class BrokerLink;
+class RadioCore;
+class Record;
+struct Platform;
+
+/// The remote control: it obeys the commands that reach the player through the broker, and publishes what the player
+/// does (see docs/remote-control.md). After each command carried out it dispatches MQTT_MSG_IN on itself.
+class MQTTControl : public QObject, public EventDispatcher, public Living<MQTTControl> {
+public:
+    MQTTControl(const Platform& platform, RadioCore& core, Boxplay& player);
+    ~MQTTControl() override;
+
+    /// Switches it on, for the account that is logged in, or off. With broker credentials that are too long it shows
+    /// an alert and stays off.
+    void init(bool enabled = true);
+    bool isEnabled() const { return link_ != nullptr; }
+
+    // These do nothing while it is off. What cannot be sent at once is dropped.
+
+    void publish(const Record& message);
+    void publish_volume(const Record& message);
+    void publish_state(const Record& message);
+    void ev_fullinfo();
+    void subscribe(const QString& topic);
+
+private:
+    void publishOn(const char* subtopic, const Record& message);
+    void receive(const QByteArray& payload);
+    void refuseKey();
+
+    const Platform& platform_;
+    RadioCore& core_;
+    Boxplay& player_;
+    std::unique_ptr<BrokerLink> link_;
+    Subscriptions reports_;
+};
+
+} // namespace tessarune

@@ -1,0 +1,34 @@
+#include "helpers/DownloadList.h"
+
+namespace tessarune {
+
+void DownloadList::fetch(QList<Download> downloads) {
+    waiting_ = std::move(downloads);
+    const auto isCurrent = [this](const Download& download) { return download.file == current_->localFile; };
+    if (current_ && current_->isUnderWay() && waiting_.removeIf(isCurrent) > 0)
+        return;
+    current_.reset();
+    if (!waiting_.isEmpty())
+        downloadNext();
+}
+
+bool DownloadList::isWriting(const QString& path) const {
+    return current_ && current_->isUnderWay() && path.startsWith(current_->localFile + '.');
+}
+
+void DownloadList::downloadNext() {
+    const Download next = waiting_.takeFirst();
+    log_.info("start download " + next.label);
+    current_.emplace(queue_, next.address, next.file);
+    current_->load([this](const QString&) { onDownloadEnd(); });
+}
+
+void DownloadList::onDownloadEnd() {
+    current_.reset();
+    if (!waiting_.isEmpty())
+        downloadNext();
+    else if (finished_)
+        finished_();
+}
+
+} // namespace tessarune
