@@ -1,0 +1,169 @@
+#include "Offsets.h"
+
+#include "models/ServerPlaylistItem.h"
+#include "support/Mp3Files.h"
+
+namespace tessarune::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+Record entry(int id, const char* type, int duration, const QString& url = {}) {
+    return {{"id", id}, {"type", type}, {"MED_DURATION", QString::number(duration)}, {"url", url}};
+}
+
+void answerPlaylist(Shop& shop, const ValueList& entries, const Record& more = {}) {
+    shop.service.answer("getPlaylist", demo::joined({{"code", "OK"}, {"playlist", entries}}, more));
+}
+
+TEST(Playlist, BothRequestsCarryTheExclusionsAndThePageOfARuZizi) {
+    Shop shop({.start = "2026-03-02 23:01:00"});
+    const QString longTrack = shop.service.serve("long.mp3", silentMp3(20min));
+    answerPlaylist(
+        shop, {entry(11, "mp3", 1200, longTrack), entry(12, "pub", 30, longTrack), entry(13, "mp3", 1200, longTrack)},
+        {{"play_sous_type", "RUZIZI"}, {"page_ruzizi", "2"}});
+    shop.start();
+    shop.core().airLogMedias({7});
+    shop.playMusic();
+
+    EXPECT_EQ(shop.lastRequest("getPlaylist"), Value(Record{{"date", "2026-03-02"},
+                                                            {"hour", 23},
+                                                            {"ccc_id", 101},
+                                                            {"force_model_id", 0},
+                                                            {"force_basic_id", 0},
+                                                            {"force_basic_type", "suggestion"},
+                                                            {"page_ruzizi", 0},
+                                                            {"is_current_hour", 1},
+                                                            {"player_mins", 1},
+                                                            {"activity", "deco"},
+                                                            {"exclusion_med_ids", ValueList{7}},
+                                                            {"wanted_duration", 3600}}));
+
+    const Offsets offsets(shop);
+    shop.advanceTo(Offsets::at(23, offsets.prefetch - 1));
+    EXPECT_THAT(shop.service.calls("getPlaylist"), SizeIs(1));
+    shop.clock.advance(1s);
+    EXPECT_EQ(shop.lastRequest("getPlaylist"), Value(Record{{"date", "2026-03-03"},
+                                                            {"hour", 0},
+                                                            {"is_current_hour", 0},
+                                                            {"activity", "deco"},
+                                                            {"exclusion_med_ids", ValueList{13, 11, 7}},
+                                                            {"ccc_id", 101},
+                                                            {"page_ruzizi", 2}}));
+    EXPECT_EQ(shop.core().playlistActual->hour, 23);
+    EXPECT_EQ(shop.core().playlistPending->hour, 0);
+}
+
+TEST(Playlist, AnAnswerIsFiledByItsHour) {
+    // Hours, at twenty past ten; 0 for no playlist.
+    struct Case {
+        int actual, pending, answer;
+        enum { Actual, Pending, Dropped } becomes;
+    };
+    const Case cases[] = {{0, 0, 11, Case::Actual},   {9, 0, 10, Case::Actual},    {10, 0, 10, Case::Dropped},
+                          {10, 0, 11, Case::Pending}, {10, 11, 11, Case::Pending}, {10, 11, 12, Case::Dropped},
+                          {9, 10, 9, Case::Dropped}};
+    const auto playlistOf = [](int hour) {
+        return hour == 0 ? nullptr : std::make_shared<ServerPlaylistItem>(Record{{"hour", hour}}, Record());
+    };
+    Shop shop;
+    shop.logIn();
+    RadioCore& core = shop.core();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        Recorded started(core, RadioEvents::PLAYLIST_STARTED);
+        core.playlistActual = playlistOf(c.actual);
+        core.playlistPending = playlistOf(c.pending);
+        core.is_getPlaylist_running = true;
+        const auto answer = playlistOf(c.answer);
+        core.dispatch(RadioEvents::GET_PLAYLIST_PENDING_RESULT, answer);
+
+        EXPECT_EQ(core.playlistActual == answer, c.becomes == Case::Actual);
+        EXPECT_EQ(started.count(), c.becomes == Case::Actual ? 1 : 0);
+        EXPECT_EQ(core.playlistPending == answer, c.becomes == Case::Pending);
+        EXPECT_FALSE(core.is_getPlaylist_running);
+    }
+}
+
+TEST(Playlist, TheServiceMayShortenTheExclusions) {
+    Shop shop;
+    ValueList entries;
+    for (int id = 1; id <= 60; ++id)
+        entries.append(entry(id, "mp3", 60));
+    answerPlaylist(shop, entries, {{"need_reset_exclusion", "1"}});
+    shop.logIn();
+    shop.core().getPlaylist();
+    shop.settle();
+
+    const QList<int> kept = shop.core().airGetLogMedias(500);
+    EXPECT_THAT((QList{int(kept.size()), kept.first(), kept.last()}), ElementsAre(45, 60, 16));
+}
+
+TEST(Playlist, AShortAmbianceIsToldOnlyForTheCurrentHour) {
+    Shop shop({.start = "2026-03-02 10:58:00"});
+    const auto answerAmbiance = [&](const char* name) {
+        answerPlaylist(shop, {entry(1, "mp3", 170, shop.service.serve("a.mp3", silentMp3(170s)))},
+                       {{"play_type", "BASIC_AMBIANCE"}, {"played_name", name}, {"amb_null_msg", "jazz"}});
+    };
+    answerAmbiance("Calm");
+    shop.playMusic();
+    ASSERT_TRUE(shop.clock.advanceUntil([&] { return shop.core().playlistPending != nullptr; }));
+    EXPECT_THAT(shop.takeAlerts(),
+                ElementsAre("Calm" + qtTrId("ambiance_info1") + " JAZZ " + qtTrId("ambiance_info2")));
+
+    shop.core().playlistPending.reset();
+    ASSERT_TRUE(shop.clock.advanceUntil([&] { return shop.core().playlistPending != nullptr; }, 70s));
+    answerAmbiance("Pas de programme à jouer");
+    shop.core().restartCurrentPlaylist(false);
+    shop.settle();
+    EXPECT_THAT(shop.takeAlerts(), IsEmpty());
+}
+
+TEST(Playlist, AQueueThatRunsDryAsksForTheNextPage) {
+    Shop shop({.start = "2026-03-02 10:00:59"});
+    answerPlaylist(shop, {entry(1, "mp3", 61, shop.service.serve("a.mp3", silentMp3(5s)))}, {{"page_ruzizi", 3}});
+    shop.playMusic();
+    shop.nextHeard(10s);
+    EXPECT_EQ(shop.lastRequest("getPlaylist")["page_ruzizi"], 3);
+}
+
+TEST(Playlist, ALostRequestIsMadeAgainAMinuteLaterHoweverManyCallsFailMeanwhile) {
+    for (const auto lose : {&DemoService::cut, &DemoService::answerNotAmf}) {
+        Shop shop;
+        shop.logIn();
+        shop.showPlayer();
+        (shop.service.*lose)("");
+        shop.clock.advance(50s);
+        shop.core().logMQTT("also lost", "info");
+        shop.clock.advance(9s);
+        EXPECT_THAT(shop.service.calls("getPlaylist"), SizeIs(1));
+
+        shop.service.restoreAll();
+        EXPECT_EQ(shop.nextHeard(4s).type, "mp3");
+    }
+}
+
+TEST(Playlist, ARunningPrefetchHoldsOtherRequestsUpForOneMinuteOnly) {
+    Shop shop({.start = "2026-03-02 10:01:00"});
+    shop.playMusic();
+    shop.service.refuse("getPlaylist");
+    shop.advanceTo(Offsets::at(10, Offsets(shop).prefetch));
+    shop.service.restoreAll();
+    shop.service.forgetReceived();
+
+    shop.core().playGenreId(203);
+    shop.clock.advance(59s);
+    EXPECT_THAT(shop.service.calls("getPlaylist"), IsEmpty());
+
+    // Setting the clock back does not lengthen that minute.
+    shop.clock.jumpTo(shop.clock.now().addDays(-1));
+    shop.clock.advance(2s);
+    shop.core().playGenreId(203);
+    shop.settle();
+    EXPECT_EQ(shop.core().playlistActual->played_id, 203);
+}
+
+} // namespace
+} // namespace tessarune::test
