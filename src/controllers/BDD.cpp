@@ -5,6 +5,7 @@
 #include "platform/console/LogChannel.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -33,6 +34,7 @@ BDD::~BDD() {
 }
 
 void BDD::init() {
+    QFileInfo(path_).dir().mkpath(".");
     // The connection is named after its file.
     QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", path_);
     database.setDatabaseName(path_);

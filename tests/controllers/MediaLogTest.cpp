@@ -26,6 +26,8 @@ QList<int> extent() {
 
 TEST(MediaLog, KeepsTheNewestIdsWithinItsLimitAcrossRuns) {
     Shop shop;
+    shop.settings.storage += "/not/there/yet";
+    shop.restart();
     shop.start();
     EXPECT_THAT(shop.core().airGetLogMedias(500), IsEmpty());
     shop.core().airLogMedias(idsFrom(0, 1002));

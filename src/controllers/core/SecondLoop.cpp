@@ -35,7 +35,10 @@ void SecondLoop::start() {
     prefetchSecond_ =
         std::min(qRound(clock_.random() * LAST_PREFETCH_SECOND + FIRST_PREFETCH_SECOND), LAST_PREFETCH_SECOND);
     CORE_LOG.debug(QString("random_getplaylist_hsec: %1").arg(prefetchSecond_));
-    armAfter(clock_.now());
+
+    const QDateTime now = clock_.now();
+    lastSecond_ = now.toSecsSinceEpoch();
+    armAfter(now);
 }
 
 // A timer left to run freely would drift, and so skip or repeat a second of the clock.
