@@ -22,6 +22,7 @@ function(tessarune_qml_module target)
         RESOURCE_PREFIX /qml OUTPUT_DIRECTORY ${TESSARUNE_QML_DIR}/${path} IMPORT_PATH ${TESSARUNE_QML_DIR}
         NO_PLUGIN NO_LINT ${cache})
     _tessarune_register_cpp_types(${target} ${MODULE_URI})
+    _tessarune_join_bytecode(${target})
 
     add_test(NAME Sources.QmlLintIsClean.${MODULE_URI}
         COMMAND ${PROJECT_SOURCE_DIR}/tools/lint-qml $<TARGET_FILE:Qt6::qmllint> ${TESSARUNE_QML_DIR} ${path} ${files})
@@ -68,4 +69,14 @@ function(_tessarune_register_cpp_types target uri)
     string(REPLACE . _ function qml_register_types_${uri})
     string(LENGTH ${function} length)
     target_link_options(${target} INTERFACE LINKER:--undefined=_Z${length}${function}v)
+endfunction()
+
+# Each QML file's bytecode comes as a C++ file that holds one array; compiled apart, they take most of the module's time.
+function(_tessarune_join_bytecode target)
+    get_target_property(arrays ${target} SOURCES)
+    list(FILTER arrays INCLUDE REGEX "_qml\\.cpp$")
+    if(arrays)
+        set_source_files_properties(${arrays} PROPERTIES UNITY_GROUP bytecode)
+        set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+    endif()
 endfunction()

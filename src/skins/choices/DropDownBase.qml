@@ -30,7 +30,7 @@ T.Control {
     }
 
     implicitWidth: Math.min(360, Math.ceil(entries.widestLabel(entries.labels, placeholderText, font))
-                            + leftPadding + rightPadding + Theme.gapTiny)
+                            + leftPadding + rightPadding + 12)
     implicitHeight: Theme.touchSize
     leftPadding: 12
     rightPadding: Theme.touchSize

@@ -2,7 +2,5 @@
 TextInputBase {
     leftPadding: 12
     rightPadding: 0
-    topPadding: 0
-    bottomPadding: 0
     background: null
 }

@@ -17,6 +17,7 @@ TextInputBase {
         anchors.verticalCenter: field.verticalCenter
         visible: field.length > 0
         focusPolicy: Qt.NoFocus
+        opacity: 1
         iconName: "ico_close"
         iconSize: Theme.iconSizeSmall
         iconColor: Theme.textMuted

@@ -15,8 +15,10 @@ T.TextField {
     property real endRoom: 0
 
     implicitWidth: 240
-    implicitHeight: Math.max(Theme.touchSize, contentHeight + topPadding + bottomPadding)
+    implicitHeight: Math.max(Theme.touchSize, contentHeight + Theme.gap)
     padding: 12
+    topPadding: 0
+    bottomPadding: 0
     leftPadding: iconName === "" ? padding : Theme.touchSize
     rightPadding: Math.max(padding, endRoom)
     verticalAlignment: TextInput.AlignVCenter

@@ -2,8 +2,7 @@
 TextInputBase {
     iconName: "filter25px"
     rightPadding: Math.max(Theme.gap, endRoom)
-    topPadding: 0
-    bottomPadding: 0
+    placeholderTextColor: Theme.textMuted
     radius: height / 2
     borderVisible: false
     contentBackgroundColor: Theme.control

@@ -86,7 +86,8 @@ T.Control {
                     required property int modelData
 
                     objectName: ["alert_ok", "alert_yes", "alert_no", "alert_cancel"][modelData]
-                    text: [qsTrId("alert_ok"), qsTrId("alert_yes"), qsTrId("alert_no"), qsTrId("alert_cancel")][modelData]
+                    text: [qsTrId("alert_ok"), qsTrId("alert_yes"), qsTrId("alert_no"),
+                        qsTrId("alert_cancel")][modelData]
                     highlighted: modelData === alert.defaultButton
                     onClicked: alert.answered(modelData)
                 }

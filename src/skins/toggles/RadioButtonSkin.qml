@@ -13,14 +13,19 @@ MarkedChoice {
         implicitWidth: 24
         implicitHeight: 24
         radius: 12
-        gradient: Gradient {
+        color: radio.checked ? Theme.accent : Theme.textFaint
+        gradient: radio.enabled && (radio.down || radio.hovered) ? touched : null
+
+        Gradient {
+            id: touched
+
             GradientStop {
                 position: 0
-                color: radio.down ? "#AAAAAA" : radio.hovered ? "#BBBDBD" : radio.checked ? Theme.accent : "#989596"
+                color: radio.down ? "#AAAAAA" : "#BBBDBD"
             }
             GradientStop {
                 position: 1
-                color: radio.down ? "#929496" : radio.hovered ? "#9FA0A1" : radio.checked ? "#E8A400" : "#807D7E"
+                color: radio.down ? "#929496" : "#9FA0A1"
             }
         }
 
