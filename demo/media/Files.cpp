@@ -13,24 +13,24 @@ void fail(const QString& reason) {
     throw std::runtime_error(reason.toStdString());
 }
 
-QJsonDocument readJson(const QString& path) {
+QByteArray readFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         fail(path + ": " + file.errorString());
+    return file.readAll();
+}
+
+QJsonDocument readJson(const QString& path) {
     QJsonParseError error;
-    QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    QJsonDocument document = QJsonDocument::fromJson(readFile(path), &error);
     if (document.isNull())
         fail(QString("%1: %2 at byte %3").arg(path, error.errorString()).arg(error.offset));
     return document;
 }
 
-void makeFolderOf(const QString& path) {
+void writeFile(const QString& path, const QByteArray& bytes) {
     if (!QFileInfo(path).dir().mkpath("."))
         fail("cannot create the folder of " + path);
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    makeFolderOf(path);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
         fail(path + ": " + file.errorString());

@@ -24,6 +24,7 @@ constexpr int PICTURE_SET_VERSION = 1;
 struct Artwork {
     Motif motif;
     const Palette* palette;
+    bool mirrored = false;
 };
 
 Motifs joined(std::initializer_list<Motifs> families) {
@@ -47,7 +48,8 @@ Artwork artworkOf(const QJsonValue& art) {
     return {*named(all, art.toString().section(' ', 0, 0)), named(palettes(), art.toString().section(' ', 1))};
 }
 
-/// Goes round motifs and palettes together, so that neighbours share neither and no pair comes twice.
+/// Goes round motifs and palettes together, so that neighbours share neither and no pair comes twice. Every
+/// other round of the motifs is mirrored.
 class Series {
 public:
     Series(Motifs motifs, bool naturalColours, std::size_t firstPalette)
@@ -61,7 +63,8 @@ public:
     Artwork next() {
         const std::size_t index = count_++;
         const std::size_t laps = index / std::lcm(motifs_.size(), palettes_.size());
-        return {motifs_[index % motifs_.size()], palettes_[(firstPalette_ + index + laps) % palettes_.size()]};
+        return {motifs_[index % motifs_.size()], palettes_[(firstPalette_ + index + laps) % palettes_.size()],
+                index / motifs_.size() % 2 == 1};
     }
 
 private:
@@ -83,7 +86,7 @@ QByteArray jpegOf(const Artwork& artwork, QSize size, int seed) {
     artwork.motif.paint(canvas);
     // Above quality 90 Qt keeps colours at full resolution, which small pictures with fine lines need.
     const bool small = size.height() <= TILE_SIZE.height();
-    return encoded(canvas.finish(small ? 2 : 3), "JPEG", small ? 92 : 88);
+    return encoded(canvas.finish(small ? 2 : 3).mirrored(artwork.mirrored, false), "JPEG", small ? 92 : 88);
 }
 
 void writeStockPictures(Series series, const QString& prefix) {

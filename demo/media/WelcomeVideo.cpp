@@ -5,7 +5,6 @@
 #include "sound/Instruments.h"
 #include "sound/Mp3.h"
 
-#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -26,7 +25,7 @@ double eased(double time, double from, double to) {
 
 /// Amber sound bars spring up and settle, while the name rises under them.
 QImage videoFrame(double time) {
-    const QColor ground(0x1B1A1A);
+    const QColor ground(0x1B1B1B);
     const QColor amber(0xFFB400);
     QImage frame(VIDEO_SIZE, QImage::Format_RGB32);
     frame.fill(ground);
@@ -73,29 +72,33 @@ Sound videoChime() {
 void writeWelcomeVideo(const QString& path) {
     const QTemporaryDir scratch;
     writeFile(scratch.filePath("chime.mp3"), encodeMp3(videoChime()));
-    makeFolderOf(path);
+    for (int index = 0; index < VIDEO_SECONDS * FRAMES_PER_SECOND; ++index) {
+        const QString file = scratch.filePath(QString("%1.jpg").arg(index));
+        if (!videoFrame(double(index) / FRAMES_PER_SECOND).save(file, nullptr, 90))
+            fail("cannot write " + file);
+    }
 
-    const QString pipeline =
-        QString(
-            "-q fdsrc blocksize=1048576 ! rawvideoparse format=bgrx width=%1 height=%2 framerate=%3/1 ! videoconvert "
-            "! avenc_mpeg4 pass=quant quantizer=2 gop-size=25 ! queue ! mux. "
-            "filesrc location=chime.mp3 ! mpegaudioparse ! queue ! mp4mux name=mux faststart=true ! filesink")
-            .arg(VIDEO_SIZE.width())
-            .arg(VIDEO_SIZE.height())
-            .arg(FRAMES_PER_SECOND);
+    const QStringList pipeline = {
+        "multifilesrc location=%d.jpg caps=image/jpeg,framerate=" + QString::number(FRAMES_PER_SECOND) + "/1 ! jpegdec",
+        // The detour through RGB brings JPEG's full range of levels down to that of video. Qt 6.4 shifts BT.709 hues.
+        "! videoconvert ! video/x-raw,format=BGRx",
+        "! videoconvert ! video/x-raw,format=I420,colorimetry=bt601,chroma-site=jpeg",
+        // VP9, because Debian 12's libav encoders lose their time stamps and H.264 takes more packages.
+        "! vp9enc deadline=1 cpu-used=8 threads=1 target-bitrate=2000000 max-quantizer=20",
+        // The muxer needs the sample format, which the encoder does not announce.
+        "! capssetter caps=video/x-vp9,chroma-format=4:2:0,bit-depth-luma=(uint)8,bit-depth-chroma=(uint)8",
+        "! queue ! mux.",
+        "filesrc location=chime.mp3 ! mpegaudioparse ! queue",
+        "! mp4mux name=mux faststart=true ! filesink location=video.mp4",
+    };
     QProcess encoder;
     encoder.setWorkingDirectory(scratch.path());
     encoder.setProcessChannelMode(QProcess::MergedChannels);
-    encoder.start("gst-launch-1.0", pipeline.split(' ') << "location=" + QFileInfo(path).absoluteFilePath());
-    for (int index = 0; index < VIDEO_SECONDS * FRAMES_PER_SECOND; ++index) {
-        const QImage frame = videoFrame(double(index) / FRAMES_PER_SECOND);
-        encoder.write(reinterpret_cast<const char*>(frame.constBits()), frame.sizeInBytes());
-        while (encoder.bytesToWrite() > 0 && encoder.waitForBytesWritten(-1)) {
-        }
-    }
-    encoder.closeWriteChannel();
+    // Without --no-fault a crash waits for a debugger, and the build with it.
+    encoder.start("gst-launch-1.0", QStringList{"--quiet", "--no-fault"} + pipeline.join(' ').split(' '));
     if (!encoder.waitForFinished(-1) || encoder.exitStatus() != QProcess::NormalExit || encoder.exitCode() != 0)
         fail("gst-launch-1.0 cannot make the welcome video: " + encoder.readAll());
+    writeFile(path, readFile(scratch.filePath("video.mp4")));
 }
 
 } // namespace tessarune::demo

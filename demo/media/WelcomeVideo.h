@@ -4,7 +4,7 @@
 
 namespace tessarune::demo {
 
-/// Four seconds of MPEG-4 video with a chime, encoded by the GStreamer plug-ins that the player needs anyway.
+/// Four seconds of MP4 video with a chime, encoded by the GStreamer plug-ins that the player needs anyway.
 void writeWelcomeVideo(const QString& path);
 
 } // namespace tessarune::demo

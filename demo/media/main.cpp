@@ -5,6 +5,8 @@
 #include "WelcomeVideo.h"
 
 #include <QGuiApplication>
+#include <QTemporaryDir>
+#include <QThreadPool>
 
 #include <cstdio>
 #include <future>
@@ -61,7 +63,9 @@ void generate(const QString& content, const QString& output) {
 } // namespace tessarune::demo
 
 int main(int argc, char** argv) {
-    // Fonts need a platform, and a build has no display.
+    // Fonts need a platform, and a build has neither a display nor a desktop's runtime folder.
+    const QTemporaryDir runtimeFolder;
+    qputenv("XDG_RUNTIME_DIR", runtimeFolder.path().toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QGuiApplication application(argc, argv);
     const QStringList arguments = application.arguments();
@@ -70,7 +74,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        tessarune::demo::generate(arguments[1] + '/', arguments[2] + '/');
+        // Outside its thread pool, Qt shares each fill among all cores, which costs more than these small pictures do.
+        std::packaged_task<void()> task([&] { tessarune::demo::generate(arguments[1] + '/', arguments[2] + '/'); });
+        std::future<void> outcome = task.get_future();
+        QThreadPool::globalInstance()->start([&] { task(); });
+        QThreadPool::globalInstance()->waitForDone();
+        outcome.get();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "tessarune-demo-media: %s\n", error.what());
         return 1;

@@ -85,8 +85,9 @@ void guitar(Canvas& c) {
 
 void piano(Canvas& c) {
     constexpr double KEY = 13;
-    paintBackdrop(c, {c.right * 0.3, 30}, 1.7);
-    c.disc({c.left * 0.35, 27}, 19, c.accent());
+    const QPointF moon(c.left * 0.35, 30);
+    paintBackdrop(c, moon, 1.7);
+    c.disc(moon, 21, c.tone(3.5));
     c.placed({0, 46}, c.dice.between(-17, -10), 1, [&] {
         c.box({-130, -6, 260, 100}, c.tone(0));
         for (int key = -9; key < 9; ++key)

@@ -78,7 +78,7 @@ void stripes(Canvas& c) {
             ribbon.arcTo(around({-turn, 4}, turn + shift), 180, -180);
             ribbon.arcTo(around({turn, 4}, turn - shift), 180, 180);
             ribbon.lineTo(2 * turn - shift, -160);
-            c.stroke(ribbon, band == 4 ? c.accent() : c.tone(1.3 + 0.9 * band), 7.6);
+            c.stroke(ribbon, band == 4 ? c.accent() : c.tone(1.3 + 0.9 * band), 8.2);
         }
     });
     c.sparkle({c.left * 0.78, 20}, 9, c.tone(4));
@@ -167,8 +167,9 @@ void bubbles(Canvas& c) {
          {Bubble{0.82, 88, 22}, {-0.42, 30, 17}, {0.12, 52, 31}, {0.66, 24, 11}, {-0.34, 78, 9}, {-0.8, 16, 5}}) {
         const QPointF centre(bubble.x * c.right, bubble.y + c.dice.between(-5, 5));
         QRadialGradient sheen(centre - QPointF(0.35, 0.45) * bubble.radius, 1.6 * bubble.radius);
+        const QColor body = ++count % 2 ? c.accent() : c.tone(3);
         sheen.setStops(
-            {{0, c.tone(4)}, {0.42, ++count % 2 ? c.accent() : c.tone(3)}, {0.8, c.tone(2.2)}, {1, c.tone(1.5)}});
+            {{0, c.tone(4)}, {0.42, body}, {1, count % 2 ? blend(body.darker(140), c.tone(2), 0.3) : c.tone(1.6)}});
         c.glow(centre + QPointF(0.2, 0.35) * bubble.radius, 1.7 * bubble.radius, c.tone(0.5), 0.9);
         c.disc(centre, bubble.radius, sheen);
     }
