@@ -9,6 +9,16 @@ QUrl urlOfAddress(const QString& address) {
     return QUrl(QString(address).replace(strayPercent, "%25"));
 }
 
+QByteArray targetWithWideEscapes(const QString& address) {
+    static const QRegularExpression wideEscape("%u[0-9A-Fa-f]{4}");
+    static const QRegularExpression escapedTwice("%25(u[0-9A-Fa-f]{4})");
+    if (!address.contains(wideEscape))
+        return {};
+    const QByteArray target =
+        urlOfAddress(address).toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::RemoveFragment);
+    return QString::fromLatin1(target).replace(escapedTwice, "%\\1").toLatin1();
+}
+
 bool isWebUrl(const QUrl& url) {
     return url.isValid() && (url.scheme() == "http" || url.scheme() == "https") && !url.host().isEmpty();
 }

@@ -13,6 +13,10 @@ namespace tessarune {
 /// "%" by encoding all the others again.
 QUrl urlOfAddress(const QString& address);
 
+/// Path and query as they must stand in the request line, when the address holds an escape such as "%u20AC", which no
+/// `QUrl` can carry; empty for any other address.
+QByteArray targetWithWideEscapes(const QString& address);
+
 /// Whether it is an http or https address with a host.
 bool isWebUrl(const QUrl& url);
 

@@ -52,6 +52,7 @@ HttpTransfer HttpClient::stream(const QString& address, Chunk chunk, Done done, 
 HttpTransfer HttpClient::download(const QString& address, const QString& path, Progress progress, Done done,
                                   HttpLimits limits) {
     const auto exchange = prepare(address, std::move(done), limits);
+    exchange->setRawTarget(targetWithWideEscapes(address));
     if (progress)
         exchange->received = [progress](const QByteArray&, qint64 loaded, qint64 total) { progress(loaded, total); };
     // Until it is committed the file has no name at all, so even a kill leaves nothing behind. On a file system that

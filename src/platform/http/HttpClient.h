@@ -48,7 +48,8 @@ public:
     HttpTransfer stream(const QString& address, Chunk chunk, Done done, HttpLimits limits = {});
 
     /// Fetches into the file `path`, creating its folders. The file appears, or replaces the one there, only once it
-    /// has arrived whole with a success status; a failure or an abort leaves everything as it was.
+    /// has arrived whole with a success status; a failure or an abort leaves everything as it was. Here alone an
+    /// escape such as "%u20AC" goes out as it stands, as the names of fallback music need.
     HttpTransfer download(const QString& address, const QString& path, Progress progress, Done done,
                           HttpLimits limits = {});
 

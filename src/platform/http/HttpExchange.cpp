@@ -61,6 +61,11 @@ void HttpExchange::start(std::unique_ptr<RequestBody> body) {
         };
         reply_ = manager->post(request_, body.get());
         body.release()->setParent(reply_);
+    } else if (!rawTarget_.isEmpty()) {
+        // Qt offers no other way to write the request line than the method's name. What it appends, its own version
+        // of the line, becomes the value of a header that nobody reads.
+        request_.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+        reply_ = manager->sendCustomRequest(request_, "GET " + rawTarget_ + " HTTP/1.1\r\nX-Escaped-Target:");
     } else {
         reply_ = manager->get(request_);
     }

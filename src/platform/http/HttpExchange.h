@@ -27,6 +27,8 @@ public:
     void collectDocument() { isDocument_ = true; }
     /// Writes the answer to the open file, and commits it once it is whole.
     void saveTo(std::unique_ptr<QSaveFile> file) { file_ = std::move(file); }
+    /// Makes a GET ask for `target`, byte for byte, in place of the URL's path and query. It then follows no redirect.
+    void setRawTarget(QByteArray target) { rawTarget_ = std::move(target); }
     /// A POST with a body, else a GET.
     void start(std::unique_ptr<RequestBody> body = {});
 
@@ -49,6 +51,7 @@ private:
 
     QObject& connections_;
     QNetworkRequest request_;
+    QByteArray rawTarget_;
     HttpLimits limits_;
     HttpClient::Done done_;
     HttpResult result_;

@@ -1,0 +1,146 @@
+#include "support/Files.h"
+#include "support/Mp3Files.h"
+#include "support/rig/Shop.h"
+
+namespace tessarune::test {
+namespace {
+
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class Outage : public testing::Test {
+protected:
+    explicit Outage(const ShopOptions& options = {}) : shop(options) { shop.service.musicOnly(); }
+
+    /// Starts the player as the root view does, which logs in again when fallback ends before a login.
+    void launch() {
+        rootView = shop.core().listen(RadioEvents::PLAYER_SECOURS_MODE_CHANGE, [this] {
+            if (!isFallbackOn() && !shop.core().isUserLogged)
+                shop.core().tryLogin(demo::DemoShop::LOGIN, demo::DemoShop::PASSWORD);
+        });
+        shop.logIn();
+        shop.showPlayer();
+    }
+    /// Takes the service away in the first track of the playlist, once the mirror is complete.
+    void cutMidPlaylist() {
+        launch();
+        shop.clock.advance(10s);
+        shop.service.goAway();
+        ASSERT_TRUE(shop.clock.advanceUntil([this] { return isFallbackOn(); }, 5min));
+    }
+    void chooseNoFolder() { shop.service.setAccount({{"CCC_SECOURS", ""}}); }
+    bool isFallbackOn() const { return shop.core().isSecoursMode; }
+
+    /// Whether a sound from such an address gets a second of play within `limit`.
+    bool playsWithin(Milliseconds limit, const QString& scheme) {
+        const auto matches = [&](const auto& sound) { return sound.address.startsWith(scheme) && sound.position > 1s; };
+        return shop.clock.advanceUntil([&] { return std::ranges::any_of(shop.card().playing(), matches); }, limit);
+    }
+    void expectTheHoursMusicOnceTheServiceIsBack(Milliseconds limit) {
+        EXPECT_TRUE(isFallbackOn());
+        shop.service.comeBack();
+        EXPECT_TRUE(playsWithin(limit, "http:"));
+        EXPECT_FALSE(isFallbackOn());
+        EXPECT_THAT(shop.takeAlerts(), IsEmpty());
+    }
+
+    Shop shop;
+    const QString folder = shop.settings.storage + "/mp3_secours/";
+    Subscription rootView;
+};
+
+class AudibleOutage : public Outage {
+protected:
+    AudibleOutage() : Outage({.sound = SimulatedSoundCard::Mode::Mixing}) {}
+};
+
+TEST_F(AudibleOutage, FallbackMusicIsHeardUntilTheServiceIsBack) {
+    shop.service.answer("loadCCSecours",
+                        Record{{"code", "OK"},
+                               {"result", Record{{"dirs", ValueList{"Été"}},
+                                                 {"details", ValueList{Value(ValueList{"100% là #1.mp3"})}}}}});
+    shop.service.serve("medias/secours/Été/100% là #1.mp3", toneMp3({.length = 9s, .frequency = 1234}));
+    cutMidPlaylist();
+    ASSERT_TRUE(playsWithin(3s, "file:"));
+    EXPECT_GT(shop.card().recording().last(500ms).amplitudeOf(1234), 0.1);
+
+    expectTheHoursMusicOnceTheServiceIsBack(12s);
+    EXPECT_GT(shop.card().recording().last(500ms).peak(), 0.01);
+}
+
+TEST_F(Outage, TheRotationGoesOnThroughTheChangeOfHour) {
+    cutMidPlaylist();
+    shop.heard.clear();
+    shop.advanceTo("11:10");
+
+    QHash<QString, int> plays;
+    for (const Shop::Heard& entry : shop.heard) {
+        if (entry.source.startsWith("file:"))
+            ++plays[entry.label];
+    }
+    ASSERT_THAT(plays, SizeIs(6));
+    const auto [least, most] = std::ranges::minmax(plays.values());
+    EXPECT_GT(least, 3);
+    EXPECT_LE(most - least, 1);
+    EXPECT_TRUE(playsWithin(3s, "file:"));
+
+    expectTheHoursMusicOnceTheServiceIsBack(3min);
+}
+
+TEST_F(Outage, WithoutFallbackMusicTheHoursMusicStillReturns) {
+    chooseNoFolder();
+    cutMidPlaylist();
+    shop.clock.advance(10min);
+    ASSERT_TRUE(shop.player().isIdle());
+    expectTheHoursMusicOnceTheServiceIsBack(65s);
+}
+
+TEST_F(Outage, ABrokenLastFileDoesNotEndTheRotation) {
+    shop.service.goAway();
+    writeFile(folder + "A/broken.mp3", "<html>Not found</html>");
+    launch();
+    shop.clock.advance(10s);
+    ASSERT_TRUE(shop.player().isIdle());
+
+    writeFile(folder + "A/sound.mp3", silentMp3(10s));
+    for (int turn = 0; turn < 6; ++turn) {
+        EXPECT_TRUE(playsWithin(65s, "file:"));
+        shop.clock.advance(10s);
+    }
+
+    QFile::remove(folder + "A/sound.mp3");
+    shop.clock.advance(3min);
+    expectTheHoursMusicOnceTheServiceIsBack(65s);
+}
+
+TEST_F(Outage, AStartWithoutTheServicePlaysWhatWasMirrored) {
+    launch();
+    shop.clock.advance(10s);
+    shop.restart();
+    shop.service.goAway();
+    launch();
+    EXPECT_TRUE(playsWithin(3s, "file:"));
+    shop.clock.advance(10min);
+    expectTheHoursMusicOnceTheServiceIsBack(3min);
+}
+
+TEST_F(Outage, AStartWithNeitherLooksForTheServiceOnceAMinute) {
+    shop.service.goAway();
+    launch();
+    shop.clock.advance(10min + 1s);
+    EXPECT_THAT(shop.logged("secoursModeReload"), SizeIs(10));
+    EXPECT_THAT(shop.logged("NetConnection.Call.Failed"), SizeIs(1 + 10));
+    expectTheHoursMusicOnceTheServiceIsBack(65s);
+}
+
+TEST_F(Outage, APauseIsNotASilenceToBreak) {
+    cutMidPlaylist();
+    ASSERT_TRUE(playsWithin(3s, "file:"));
+    shop.player().pause();
+    shop.clock.advance(5min);
+    EXPECT_THAT(shop.card().playing(), IsEmpty());
+    EXPECT_THAT(shop.logged("secoursModeReload"), IsEmpty());
+}
+
+} // namespace
+} // namespace tessarune::test

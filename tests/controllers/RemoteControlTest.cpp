@@ -1,0 +1,370 @@
+#include "controllers/MQTTControl.h"
+#include "demo/net/Broker.h"
+#include "demo/net/Certificate.h"
+#include "models/AmbianceItem.h"
+#include "models/CCConfig.h"
+#include "models/CCModels.h"
+#include "models/Radio.h"
+#include "models/ServerPlaylistItem.h"
+#include "platform/Json.h"
+#include "support/Mp3Files.h"
+#include "support/rig/RemoteApp.h"
+#include "support/rig/Shop.h"
+
+#include <QTemporaryDir>
+
+namespace tessarune::test {
+namespace {
+
+using demo::DemoShop::MQTT_KEY;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr char ATTEMPT[] = "Connexion au serveur MQTT en cours";
+constexpr char CONNECTED[] = "Connecté au serveur MQTT";
+
+/// The record as it reads once it has travelled as JSON.
+Record travelled(const Record& record) {
+    return Json::read(Json::write(record))->toRecord();
+}
+
+class RemoteControl : public testing::Test {
+protected:
+    RemoteControl() {
+        shop.service.musicOnly();
+        shop.service.setAccount({{"CCC_MQTT_EN", true}});
+    }
+
+    void startMusic() {
+        shop.playMusic();
+        app.takePublications();
+    }
+
+    /// The publications since the last look, each as its topic and its JSON.
+    QStringList published() {
+        QStringList lines;
+        for (const auto& [topic, message] : app.takePublications())
+            lines.append(topic + ' ' + Json::write(message));
+        return lines;
+    }
+
+    Record onlyPublication() {
+        const auto all = app.takePublications();
+        EXPECT_THAT(all, SizeIs(1));
+        EXPECT_EQ(all.value(0).topic, "/out");
+        return all.value(0).message;
+    }
+
+    /// What the player has sent to the service's log, as "type: message".
+    QStringList remoteLog() const {
+        QStringList lines;
+        for (const demo::RemoteCall& call : shop.service.calls("logMQTT"))
+            lines.append(call.arguments[0]["type"].toText() + ": " + call.arguments[0]["msg"].toText());
+        return lines;
+    }
+
+    Shop shop;
+    RemoteApp app{shop};
+    RadioCore& core = shop.core();
+    Boxplay& player = shop.player();
+    MQTTControl& remote = shop.engine().remoteControl();
+    Recorded<Value> obeyed{remote, RadioEvents::MQTT_MSG_IN};
+};
+
+TEST_F(RemoteControl, DrivesTheTransportAndReportsTheState) {
+    startMusic();
+    const QList<std::tuple<QString, QString, QString>> steps{
+        {"pause", "false", "true"}, {"muteOn", "true", "true"},  {"muteOff", "false", "true"},
+        {"play", "false", "false"}, {"mutesw", "true", "false"}, {"mutesw", "false", "false"},
+    };
+    for (const auto& [command, mute, pause] : steps) {
+        app.command(command);
+        EXPECT_THAT(published(),
+                    ElementsAre(QString(R"(/out/state {"mute":%1,"pause":%2,"type":"state"})").arg(mute, pause)));
+        EXPECT_EQ(shop.card().playing().isEmpty(), pause == "true");
+        EXPECT_EQ(shop.card().globalLevel() == 0, mute == "true");
+    }
+
+    shop.clock.advance(3s);
+    app.command("previous");
+    EXPECT_EQ(shop.card().playing().value(0).position, 0ms);
+
+    app.command("no such command");
+    EXPECT_FALSE(shop.device().runtime.exited);
+    app.command("exit");
+    EXPECT_TRUE(shop.device().runtime.exited);
+
+    ASSERT_EQ(obeyed.count(), steps.size() + 3);
+    EXPECT_EQ(obeyed.payloads.last(), Value(Record{{"cmd", "exit"}, {"k1", MQTT_KEY}}));
+    EXPECT_EQ(obeyed.callers.last(), &remote);
+    EXPECT_THAT(shop.logged(MQTT_KEY), IsEmpty());
+    EXPECT_THAT(shop.logged(R"(Publish:wqv/demo/shops/101/in:{"cmd":"exit","k1":"***"})"), SizeIs(1));
+}
+
+TEST_F(RemoteControl, PublishesFadesLoadsAndTheFullState) {
+    shop.logIn();
+    app.send(R"({"cmd":"fullinfo","k1":""})");
+    EXPECT_EQ(onlyPublication(), travelled({{"type", "fullinfo"},
+                                            {"play_type", ""},
+                                            {"played_name", ""},
+                                            {"grid_item", ""},
+                                            {"artist", ""},
+                                            {"label", ""},
+                                            {"duration", 0},
+                                            {"pause", false},
+                                            {"mute", false},
+                                            {"volmp3", 0.8}}));
+
+    shop.showPlayer();
+    const Shop::Heard first = shop.nextHeard();
+    const auto about = [](const QueueItem& entry, const QDateTime& time, Record message) {
+        message.set("time", time.toMSecsSinceEpoch());
+        message.set("artist", entry.artist);
+        message.set("label", entry.label);
+        message.set("duration", entry.duration);
+        message.set("hash", entry.media->md5);
+        return travelled(message);
+    };
+    Record playlist{{"type", "loadsound"},
+                    {"play_type", "BASIC_SUGGESTION"},
+                    {"played_name", core.playlistActual->played_name},
+                    {"grid_item", core.getGridItemName(core.playlistActual.get())}};
+    EXPECT_EQ(app.takePublications().value(0).message, about(first, first.at, playlist));
+
+    app.command("next");
+    ASSERT_TRUE(shop.clock.advanceUntil([this] { return !player.isPlaying(); }));
+    EXPECT_EQ(onlyPublication(), about(first, shop.clock.now(), {{"type", "fadeout"}}));
+
+    const Shop::Heard second = shop.nextHeard(2s);
+    app.command("pause");
+    app.takePublications();
+    app.send(R"({"cmd":"fullinfo","k1":"any key will do"})");
+    playlist.set("type", "fullinfo");
+    playlist.set("pause", true);
+    playlist.set("mute", false);
+    playlist.set("volmp3", 0.8);
+    EXPECT_EQ(onlyPublication(), about(second, shop.clock.now(), playlist));
+    EXPECT_EQ(obeyed.count(), 4);
+
+    remote.publish_volume({{"type", "volume"}, {"vol_mp3", 0.5}});
+    EXPECT_THAT(published(), ElementsAre(R"(/out/volume {"type":"volume","vol_mp3":0.5})"));
+}
+
+TEST_F(RemoteControl, NamesWhatAnHourOfAGridPlays) {
+    shop.logIn();
+    const auto nameOf = [this](const char* kind, int id) {
+        ServerPlaylistItem playlist;
+        playlist.play_sous_type = kind;
+        playlist.sous_type_played_id = id;
+        return core.getGridItemName(&playlist);
+    };
+    EXPECT_EQ(nameOf("RADIO", core.listRadiosForActivity.at(2)->id), core.listRadiosForActivity.at(2)->name);
+    EXPECT_EQ(nameOf("AMBIANCE", core.listAmbiances.at(1)->id), core.listAmbiances.at(1)->label);
+    EXPECT_EQ(nameOf("RUZIZI", core.listRuZizis.at(1)->id), core.listRuZizis.at(1)->name);
+    EXPECT_EQ(nameOf("RADIO", core.listRadiosGenre.at(0)->id), "");
+    EXPECT_EQ(nameOf("", core.listRuZizis.at(1)->id), "");
+}
+
+TEST_F(RemoteControl, SetsAndStepsTheVolume) {
+    startMusic();
+    app.command("vol", {{"value", "0.35"}});
+    EXPECT_EQ(player.volMp3s(), 0.35);
+    EXPECT_EQ(shop.lastRequest("updateCCConfigVols")["vol_mp3"], Value(0.35));
+    app.command("vol", {{"value", 3}});
+    EXPECT_EQ(player.volMp3s(), 1);
+
+    for (const Value& unreadable : ValueList{{}, "", " ", "loud", "NaN", "inf", "1e999", false, ValueList{0}})
+        app.command("vol", {{"value", unreadable}});
+    app.command("vol+");
+    EXPECT_EQ(player.volMp3s(), 1);
+    EXPECT_EQ(obeyed.count(), 2);
+
+    for (int step = 0; step < 11; ++step)
+        app.command("vol-");
+    EXPECT_EQ(player.volMp3s(), 0);
+    app.command("vol+");
+    EXPECT_EQ(player.volMp3s(), 0.1);
+    EXPECT_EQ(obeyed.count(), 2 + 10 + 1);
+    EXPECT_THAT(shop.service.calls("updateCCConfigVols"), SizeIs(2));
+}
+
+TEST_F(RemoteControl, ChoosesWhatPlays) {
+    startMusic();
+    const QList<std::tuple<QString, int, QString>> choices{
+        {"playGenreId", core.listRadiosGenre.at(1)->id, "BASIC_GENRE"},
+        {"playSuggestionId", core.listRadiosForActivity.at(3)->id, "BASIC_SUGGESTION"},
+        {"playAmbianceId", core.listAmbiances.at(1)->id, "BASIC_AMBIANCE"},
+        {"playRuziziId", core.listRuZizis.at(1)->id, "BASIC_RUZIZI"},
+        {"playGridId", core.cc_models->lstModelsGroupes.at(0)->id, "GRID_MODEL"},
+    };
+    for (const auto& [command, id, mode] : choices) {
+        app.command(command, {{"value", QString::number(id) + ".9"}});
+        shop.nextHeard(4s);
+        EXPECT_EQ(core.playlistActual->play_type, mode);
+        EXPECT_EQ(core.playlistActual->played_id, id);
+        shop.clock.advance(3s);
+    }
+
+    app.takePublications();
+    shop.service.serve("medias/Un été.mp3", silentMp3(20s));
+    const QString address = shop.settings.urlWeb + "medias/Un%20%E9t%E9.mp3";
+    app.command("playMedia", {{"src", "http://elsewhere.example/a.mp3"}, {"label", "Foreign"}});
+    app.command("playMedia", {{"src", address}, {"label", "Asked for"}, {"duration", 20}, {"type", "mp3"}});
+    EXPECT_EQ(shop.nextHeard(4s).label, "Asked for");
+    const Record load = app.takePublications().value(1).message;
+    EXPECT_EQ(load["hash"], Value("Un été"));
+    EXPECT_TRUE(load.contains("artist") && load["artist"].isNone());
+    EXPECT_THAT(remoteLog(), ElementsAre("source: source err"));
+
+    const int media = shop.heard.first().media->id;
+    for (const Value& blacklist : ValueList{true, false, "true", "false"}) {
+        app.command("blacklistMedia", {{"med_id", QString::number(media)}, {"blacklist", blacklist}});
+        EXPECT_EQ(core.cconfig->getBlacklistFor(media), blacklist.toText() == "true");
+    }
+    EXPECT_THAT(shop.service.calls("updateBlacklist"), SizeIs(4));
+}
+
+TEST_F(RemoteControl, AnswersAWrongKeyAndReportsItFromTheSecondOn) {
+    startMusic();
+    app.send(R"({"cmd":"pause","k1":"neighbour"})");
+    const Record first = onlyPublication();
+    EXPECT_EQ(first["type"], Value("crc"));
+    EXPECT_THAT(first["hash"].toText().toStdString(),
+                testing::MatchesRegex("[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}"));
+    EXPECT_THAT(remoteLog(), IsEmpty());
+
+    core.cconfig->mqtt_k1 = "";
+    app.send(R"({"cmd":"pause","k1":""})");
+    EXPECT_NE(onlyPublication()["hash"], first["hash"]);
+    EXPECT_THAT(remoteLog(),
+                ElementsAre("k1: erreur K1 nbr:2<br>Soit il y a 2 Voredured pour 1 player ou bien tentative "
+                            "de hack. Une valeur trop élevée de nbr signifie une tentative de piratage"));
+    EXPECT_FALSE(player.isPaused());
+    EXPECT_EQ(obeyed.count(), 0);
+    EXPECT_THAT(shop.logged("Publish: K1 error"), SizeIs(2));
+    EXPECT_THAT(shop.logged("neighbour"), IsEmpty());
+}
+
+TEST_F(RemoteControl, NoPayloadDisturbsTheMusicOrShowsTheKey) {
+    startMusic();
+    const QList<std::pair<QByteArray, QStringList>> payloads{
+        {"", {"json: json error"}},
+        {R"({"cmd":"pause","k1":"demo-key")", {"json: json error"}},
+        {QByteArray(60'000, '['), {"json: json error"}},
+        {QByteArray("\xff\0\xfe", 3), {"json: json error"}},
+        {"null", {"format: no cmd"}},
+        {R"([{"cmd":"pause","k1":"demo-key"}])", {"format: no cmd"}},
+        {R"({"cmd":"pause","key":"demo-key"})", {"format: no K1"}},
+        {R"({"cmd":"fullinfo"})", {"format: no K1"}},
+        {R"({"cmd":["pause"],"k\u0031":"demo\u002dkey"})", {}},
+        {R"({"cmd":"playGenreId","k1":"demo-key"})", {}},
+        {R"({"cmd":"playGridId","k1":"demo-key","value":1e12})", {}},
+        {R"({"cmd":"playMedia","k1":"demo-key","src":7})", {}},
+        {R"({"cmd":"blacklistMedia","k1":"demo-key","med_id":{},"blacklist":true})", {}},
+    };
+    app.post(QByteArray(1'000'000, '\x93'));
+    for (const auto& [payload, log] : payloads) {
+        shop.service.forgetReceived();
+        app.send(payload);
+        EXPECT_EQ(remoteLog(), log) << payload.left(80).toStdString();
+        EXPECT_THAT(shop.service.calls(), SizeIs(log.size()));
+    }
+    shop.clock.advance(3s);
+    EXPECT_THAT(shop.heard, SizeIs(1));
+    EXPECT_THAT(shop.card().playing(), SizeIs(1));
+    EXPECT_THAT(published(), IsEmpty());
+    EXPECT_THAT(shop.logged(MQTT_KEY) + shop.logged("u002dkey"), IsEmpty());
+}
+
+TEST_F(RemoteControl, RetriesEverMoreSlowlyAndKeepsNothingForLater) {
+    shop.logIn();
+    demo::Broker& broker = shop.service.broker();
+    EXPECT_TRUE(broker.log().contains("as wqv101 (p2, c1, k30000, u'demo-shop')"));
+
+    QList<qint64> delays;
+    Milliseconds last = shop.clock.elapsed();
+    const QObject listener;
+    QObject::connect(&shop.device().console, &Console::lineAdded, &listener, [&](const ConsoleLine& line) {
+        if (line.text == ATTEMPT)
+            delays.append((shop.clock.elapsed() - std::exchange(last, shop.clock.elapsed())) / 1s);
+    });
+    const auto loseBroker = [&] {
+        const qsizetype losses = shop.logged("re-connexion dans 30 sec.").size();
+        broker.stop();
+        ASSERT_TRUE(waitUntil([&] { return shop.logged("re-connexion dans 30 sec.").size() > losses; }));
+    };
+
+    loseBroker();
+    player.muteOn();
+    EXPECT_THAT(shop.logged("MQTT : socket closed"), SizeIs(1));
+    ASSERT_TRUE(shop.clock.advanceUntil([&] { return delays.size() == 8; }, 3h));
+    broker.start();
+    RemoteApp returned(shop);
+    ASSERT_TRUE(shop.clock.advanceUntil([&] { return delays.size() == 9; }, 2h));
+    EXPECT_THAT(returned.takePublications(), IsEmpty());
+    returned.command("muteOff");
+    EXPECT_FALSE(player.isMuted());
+
+    loseBroker();
+    shop.clock.advance(40s);
+    EXPECT_THAT(delays, ElementsAre(30, 60, 120, 240, 480, 960, 1920, 3600, 3600, 30));
+    EXPECT_THAT(shop.takeAlerts(), IsEmpty());
+
+    remote.init(false);
+    shop.clock.advance(10min);
+    EXPECT_THAT(delays, SizeIs(10));
+}
+
+TEST_F(RemoteControl, FollowsItsSwitchAndTheAccount) {
+    shop.logIn();
+    shop.logIn();
+    EXPECT_THAT(shop.logged(ATTEMPT), SizeIs(1));
+
+    remote.init(false);
+    player.muteOn();
+    EXPECT_THAT(shop.logged("socket closed"), IsEmpty());
+    remote.init();
+    shop.settle();
+    app.command("muteOff");
+    EXPECT_THAT(published(), SizeIs(1));
+
+    shop.service.setAccount({{"CCC_MQTT_GRP", ""}});
+    shop.logIn();
+    EXPECT_TRUE(shop.service.broker().log().contains("wqv/none/shops/101/in (QoS 0)"));
+
+    shop.service.setAccount({{"CCC_MQTT_EN", false}});
+    shop.logIn();
+    EXPECT_FALSE(remote.isEnabled());
+}
+
+TEST_F(RemoteControl, CredentialsThatAreTooLongCostOnlyTheRemoteControl) {
+    for (const char* column : {"mqtt_login", "mqtt_pass"}) {
+        shop.service.setAccount({{"mqtt_login", "twelve chars"}, {"mqtt_pass", "twelve chars"}});
+        shop.service.setAccount({{column, "thirteen long"}});
+        shop.service.forgetReceived();
+        shop.logIn();
+        EXPECT_THAT(shop.device().alerts.waiting(), ElementsAre(Alert{"Erreur ", "Out of range 12!"}));
+        EXPECT_THAT(shop.service.methods(), ElementsAre("loadCCConfig", "loadAllPlayerConfig", "loadCCSecours"));
+        EXPECT_THAT(shop.logged(ATTEMPT), IsEmpty());
+        shop.takeAlerts();
+    }
+    shop.service.setAccount({{"mqtt_pass", "twelve chars"}});
+    shop.logIn();
+    EXPECT_THAT(shop.logged(ATTEMPT), SizeIs(1));
+}
+
+TEST(RemoteControlTrust, ABrokerThatCannotProveItselfGetsNoCredentials) {
+    const QTemporaryDir folder;
+    const demo::Broker impostor(demo::Certificate::inFolder(folder.path()));
+    Shop shop;
+    shop.settings.brokerHost = impostor.endpoint();
+    shop.restart();
+    shop.logIn();
+    EXPECT_THAT(shop.logged("Erreur...tentative de re-connexion dans 30 sec."), SizeIs(1));
+    EXPECT_THAT(shop.logged(CONNECTED), IsEmpty());
+    EXPECT_FALSE(impostor.log().contains("wqv101"));
+}
+
+} // namespace
+} // namespace tessarune::test
