@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 
 // The level meter that marks the playing track. It lies flat while `running` is off.

@@ -16,4 +16,9 @@ double ScrubRules::areaSize(double value, double minimum, double maximum, double
     return thumb + (range > 0 ? (value - minimum) * (track - thumb) / range : 0);
 }
 
+void ScrubRules::holdPress(QQuickItem* slider) {
+    slider->setKeepMouseGrab(true);
+    slider->setKeepTouchGrab(true);
+}
+
 } // namespace tessarune

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <QObject>
-#include <QtQml/qqmlregistration.h>
+#include <QQuickItem>
 
 namespace tessarune {
 
-/// The arithmetic of `VScrubBar`.
+/// What the scrub bars need beyond drawing.
 class ScrubRules : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -18,6 +17,8 @@ public:
     Q_INVOKABLE static QString formatTimeValue(double seconds);
     /// Height of the area from the bottom of the track up to and including a thumb that stands at `value`.
     Q_INVOKABLE static double areaSize(double value, double minimum, double maximum, double track, double thumb);
+    /// Keeps the press under way from the lists around `slider`, until it is released.
+    Q_INVOKABLE static void holdPress(QQuickItem* slider);
 };
 
 } // namespace tessarune

@@ -1,24 +1,12 @@
 import QtQuick
-import QtQuick.Templates as T
-import Tessarune.Controls
 
-// A horizontal slider with a played area, a loaded range and a data tip. `moved` tells each change by the user.
-T.Slider {
+// A horizontal slider with a played area, a loaded range and a data tip.
+SliderBase {
     id: bar
 
     property real loadedRangeEnd: from
-    property bool showDataTip: true
-    property string dataTipText: Math.round(value)
-    // Hides the thumb, except while the pointer is over the bar or the bar was touched last.
-    property bool thumbOnlyWhenOver: false
-    property color playedColor: Theme.accent
-    property color chromeColor: Theme.neutralChrome
     property Component track: VolumeScubBarTrackSkin {}
     property Component thumb
-    property bool changing: false
-
-    // The thumb has been let go, after at least one `moved`.
-    signal changeEnded
 
     // From the start of the track to the middle of a thumb that stands at `share`; the whole track at the end.
     function reach(share: real): real {
@@ -28,17 +16,6 @@ T.Slider {
 
     implicitWidth: 200
     implicitHeight: Theme.touchSize
-    snapMode: T.Slider.SnapAlways
-    opacity: enabled ? 1 : Theme.disabledOpacity
-    // Dimmed as one picture, or the track would show through the thumb.
-    layer.enabled: !enabled
-    onMoved: changing = true
-    onPressedChanged: {
-        if (!pressed && changing) {
-            changing = false
-            changeEnded()
-        }
-    }
 
     background: Item {
         Loader {
@@ -74,7 +51,7 @@ T.Slider {
         // On whole pixels: a playing track then repaints the bar only when there is something new to see.
         x: Math.round(bar.leftPadding + bar.position * (bar.availableWidth - width))
         y: Math.round((bar.height - height) / 2)
-        visible: !bar.thumbOnlyWhenOver || bar.pressed || bar.Pointer.over
+        visible: bar.thumbShown
         sourceComponent: bar.thumb
     }
 

@@ -11,16 +11,12 @@ namespace tessarune {
 class Day {
     Q_GADGET
     QML_ANONYMOUS
-    Q_PROPERTY(bool empty READ isEmpty CONSTANT)
-    Q_PROPERTY(QString text READ text CONSTANT)
 
 public:
     Day(QDate date = {}) : date_(date) {}
 
     /// Invalid for none.
     QDate date() const { return date_; }
-    bool isEmpty() const { return !date_.isValid(); }
-    QString text() const { return date_.toString("dd/MM/yyyy"); }
 
     bool operator==(const Day&) const = default;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "components/widgets/Day.h"
+#include "components/widgets/dates/Day.h"
 
 #include <QObject>
 #include <QVariantList>
@@ -12,6 +12,7 @@ class DatePicker : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(tessarune::Day day MEMBER day_ NOTIFY dayChanged)
+    Q_PROPERTY(QString text READ text NOTIFY dayChanged)
     Q_PROPERTY(QString month READ month NOTIFY pageChanged)
     /// Six weeks from a Monday; each cell has `number`, `inMonth`, `today` and `chosen`.
     Q_PROPERTY(QVariantList cells READ cells NOTIFY pageChanged)
@@ -19,6 +20,7 @@ class DatePicker : public QObject {
 public:
     explicit DatePicker(QObject* parent = nullptr);
 
+    QString text() const { return day_.date().toString("dd/MM/yyyy"); }
     QString month() const;
     QVariantList cells() const;
 
@@ -33,7 +35,7 @@ signals:
     void dayChanged();
     void pageChanged();
     /// The user has chosen another date, or none.
-    void edited(tessarune::Day day);
+    void edited();
 
 private:
     QDate dateAt(int cell) const;

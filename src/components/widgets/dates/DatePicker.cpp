@@ -1,6 +1,6 @@
-#include "components/widgets/DatePicker.h"
+#include "components/widgets/dates/DatePicker.h"
 
-#include "components/widgets/CalendarNames.h"
+#include "components/widgets/dates/CalendarNames.h"
 #include "platform/clock/Clock.h"
 #include "platform/texts/Texts.h"
 
@@ -38,7 +38,7 @@ QVariantList DatePicker::cells() const {
 }
 
 void DatePicker::showOwnMonth() {
-    const QDate date = day_.isEmpty() ? today() : day_.date();
+    const QDate date = day_.date().isValid() ? day_.date() : today();
     firstOfMonth_ = date.addDays(1 - date.day());
     emit pageChanged();
 }
@@ -65,7 +65,7 @@ void DatePicker::choose(QDate date) {
         return;
     day_ = date;
     emit dayChanged();
-    emit edited(date);
+    emit edited();
 }
 
 } // namespace tessarune

@@ -1,4 +1,4 @@
-#include "components/widgets/TimeOfDay.h"
+#include "components/widgets/clock/TimeOfDay.h"
 
 namespace tessarune {
 

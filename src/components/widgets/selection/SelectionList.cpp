@@ -1,4 +1,4 @@
-#include "components/widgets/SelectionList.h"
+#include "components/widgets/selection/SelectionList.h"
 
 #include <numeric>
 

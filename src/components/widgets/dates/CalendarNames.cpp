@@ -1,4 +1,4 @@
-#include "components/widgets/CalendarNames.h"
+#include "components/widgets/dates/CalendarNames.h"
 
 #include "platform/texts/Texts.h"
 

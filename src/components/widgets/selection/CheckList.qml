@@ -1,0 +1,2 @@
+// The account copy tool's name for `ListCtrl`.
+ListCtrl {}

@@ -1,0 +1,5 @@
+DataGridHeader {
+    implicitHeight: 25
+    label.font: Theme.captionFont
+    label.color: Theme.textMuted
+}

@@ -1,0 +1,4 @@
+ThumbBase {
+    implicitWidth: 24
+    implicitHeight: 24
+}

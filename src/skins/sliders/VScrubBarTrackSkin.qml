@@ -1,0 +1,4 @@
+Pill {
+    implicitWidth: 12
+    fillColor: "#26FFFFFF"
+}
