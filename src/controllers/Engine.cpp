@@ -70,7 +70,7 @@ MQTTControl& Engine::remoteControl() const {
     return parts_->remoteControl;
 }
 
-void Engine::setPointer(const Pointer* pointer) {
+void Engine::setPointer(const PointerSource* pointer) {
     parts_->collaborators.standby.setPointer(pointer);
 }
 

@@ -9,7 +9,7 @@ namespace tessarune {
 class Boxplay;
 class Controller;
 class MQTTControl;
-class Pointer;
+class PointerSource;
 class RadioCore;
 class ServiceCaller;
 class SynchroMedias;
@@ -34,7 +34,7 @@ public:
     MQTTControl& remoteControl() const;
 
     /// Where standby looks for signs of a user; null while there is no window.
-    void setPointer(const Pointer* pointer);
+    void setPointer(const PointerSource* pointer);
 
 private:
     struct Parts;

@@ -54,6 +54,7 @@ QtObject {
 
     readonly property int touchSize: 44
     readonly property int rowHeight: 56
+    readonly property int transportBarHeight: 80
     readonly property int iconSizeSmall: 18
     readonly property int iconSize: 24
     readonly property int iconSizeLarge: 32

@@ -1,6 +1,6 @@
 #include "controllers/core/Standby.h"
 
-#include "controllers/Pointer.h"
+#include "controllers/PointerSource.h"
 #include "controllers/RadioCore.h"
 #include "events/RadioEvents.h"
 #include "platform/Platform.h"

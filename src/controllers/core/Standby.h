@@ -7,14 +7,14 @@
 
 namespace tessarune {
 
-class Pointer;
+class PointerSource;
 
 /// Announces when nobody has touched the screen for a while, and when somebody does again.
 class Standby {
 public:
     explicit Standby(const CoreContext& context);
 
-    void setPointer(const Pointer* pointer) { pointer_ = pointer; }
+    void setPointer(const PointerSource* pointer) { pointer_ = pointer; }
     /// Wakes when the pointer has moved since the last look.
     void lookAtPointer();
 
@@ -27,7 +27,7 @@ private:
     void fallAsleep();
 
     RadioCore& core_;
-    const Pointer* pointer_ = nullptr;
+    const PointerSource* pointer_ = nullptr;
     QPoint lastPosition_;
     Milliseconds delay_ = 60s;
     bool asleep_ = false;

@@ -112,7 +112,8 @@ bool isScrolling(QQuickItem& root) {
 
 } // namespace
 
-Touchscreen::Touchscreen(QQuickWindow& window) : window_(window) {
+Touchscreen::Touchscreen(QQuickWindow& window, std::function<void()> waitForWork)
+    : window_(window), waitForWork_(std::move(waitForWork)) {
     switchTransitionsOff(window);
     if (!window.isVisible())
         window.show();
@@ -136,7 +137,9 @@ void Touchscreen::settle() {
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         polish(*window_.contentItem());
+        waitForWork_();
     }
+    polish(*window_.contentItem());
 }
 
 bool Touchscreen::shows(const Target& target) {
@@ -302,9 +305,9 @@ void Touchscreen::choose(const Target& list, const QString& choice) {
 
 void Touchscreen::screenshot(const QString& name) {
     SCOPED_TRACE(name.toStdString());
-    const QDir folder(buildPath("screenshots/" + Texts::instance().locale()));
+    const QFileInfo file(buildPath("screenshots/" + Texts::instance().locale() + '/' + name + ".png"));
     settle();
-    EXPECT_TRUE(folder.mkpath(".") && window_.grabWindow().save(folder.filePath(name + ".png"), nullptr, 80));
+    EXPECT_TRUE(file.dir().mkpath(".") && window_.grabWindow().save(file.filePath(), nullptr, 80));
     expectReadableTexts();
 }
 

@@ -13,7 +13,9 @@ namespace tessarune::test {
 /// something hidden, disabled or covered) throws, which ends and fails the test. Transitions are switched off.
 class Touchscreen {
 public:
-    explicit Touchscreen(QQuickWindow& window);
+    /// `waitForWork` waits for whatever a touch may have set going, such as a call of the service.
+    explicit Touchscreen(
+        QQuickWindow& window, std::function<void()> waitForWork = [] {});
 
     QQuickWindow& window() const { return window_; }
     void resize(QSize size);
@@ -67,6 +69,7 @@ private:
     QPoint reach(const Target& target, QPointF at);
 
     QQuickWindow& window_;
+    std::function<void()> waitForWork_;
     TextInspector inspector_;
     QPoint finger_;
 };

@@ -1,6 +1,6 @@
 #include "support/rig/Shop.h"
 
-#include "controllers/Pointer.h"
+#include "controllers/PointerSource.h"
 #include "platform/http/HttpClient.h"
 
 #include <filesystem>
@@ -22,7 +22,7 @@ void cachePictures(DemoService& service, const QString& storage) {
 } // namespace
 
 /// One run of the player, from its launch to its exit.
-struct Shop::Run final : Pointer {
+struct Shop::Run final : PointerSource {
     explicit Run(Shop& shop)
         : device(shop.clock, shop.settings), http(shop.clock, shop.settings.caFile),
           card(shop.clock, http, shop.soundMode_) {

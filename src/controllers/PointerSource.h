@@ -5,12 +5,12 @@
 namespace tessarune {
 
 /// The mouse or the last touch, as the application's window knows it.
-class Pointer {
+class PointerSource {
 public:
     virtual QPoint position() const = 0;
 
 protected:
-    ~Pointer() = default;
+    ~PointerSource() = default;
 };
 
 } // namespace tessarune

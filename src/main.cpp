@@ -1,0 +1,54 @@
+#include "controllers/Engine.h"
+#include "platform/SystemPlatform.h"
+#include "platform/runtime/GuardedApplication.h"
+#include "tq_sorvane_mobile.h"
+
+#include <QQuickWindow>
+#include <QScreen>
+
+#include <cstdio>
+
+using namespace tessarune;
+
+namespace {
+
+constexpr int EXIT_BAD_SETTING = 2;
+
+int run(const Launch& launch, int& argc, char** argv) {
+    const GuardedApplication qt(argc, argv);
+    QCoreApplication::setApplicationName("Tessarune");
+    QCoreApplication::setApplicationVersion(TESSARUNE_VERSION);
+    QGuiApplication::setDesktopFileName("tessarune");
+
+    const SystemPlatform platform(launch);
+    Engine engine(platform.services());
+    tq_sorvane_mobile application(platform.services(), engine);
+
+    // Without a window manager, as on a bare kiosk, nothing else would give the window the screen's size.
+    QQuickWindow& window = application.window();
+    window.setGeometry(window.screen()->geometry());
+    window.showFullScreen();
+    application.start();
+    return QCoreApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // Read before Qt opens the display, so that a mistake or --help is answered even where there is none.
+    const Launch launch = readLaunch(QStringList(argv + 1, argv + argc), QProcessEnvironment::systemEnvironment());
+    switch (launch.request) {
+    case Launch::Request::Help:
+        std::fputs(qPrintable(launchHelp()), stdout);
+        return 0;
+    case Launch::Request::Version:
+        std::puts("Tessarune " TESSARUNE_VERSION);
+        return 0;
+    case Launch::Request::Refuse:
+        std::fprintf(stderr, "tessarune: %s\n", qPrintable(launch.error));
+        return EXIT_BAD_SETTING;
+    case Launch::Request::Run:
+        break;
+    }
+    return run(launch, argc, argv);
+}

@@ -1,0 +1,79 @@
+#include "tq_sorvane_mobile.h"
+
+#include "ViewMain.h"
+#include "controllers/Engine.h"
+#include "controllers/RadioCore.h"
+#include "platform/Platform.h"
+#include "platform/runtime/Runtime.h"
+#include "skins/InterfaceEngine.h"
+#include "views/base/PointerWatch.h"
+#include "views/base/WindowStack.h"
+#include "views/console/DebugConsolePresenter.h"
+#include "views/pictures/PictureLoader.h"
+
+#include <QQmlComponent>
+#include <QQuickWindow>
+
+namespace tessarune {
+namespace {
+
+std::unique_ptr<QQuickWindow> createWindow(QQmlEngine& qml) {
+    QQmlComponent component(&qml, QUrl("qrc:/qml/Tessarune/Views/MainWindow.qml"));
+    std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.create()));
+    if (!window)
+        throw std::runtime_error(component.errorString().toStdString());
+    return window;
+}
+
+} // namespace
+
+/// In the order of building; each member may use those above it.
+struct tq_sorvane_mobile::Interface {
+    Interface(const Platform& services, Engine& engine) : platform(services), engine(engine) {}
+
+    const Platform platform;
+    Engine& engine;
+    PictureLoader pictures{platform.http};
+    InterfaceEngine qml{platform.texts};
+    const std::unique_ptr<QQuickWindow> window = createWindow(qml);
+    QQuickItem& stage = *window->findChild<QQuickItem*>("stage");
+    QQuickItem& rootView = *window->findChild<QQuickItem*>("rootView");
+    PointerWatch pointer{*window};
+    const ViewContext context{platform, engine, windows, pictures};
+    WindowStack windows{context, qml, stage, rootView, pointer};
+    DebugConsolePresenter console{context, *window};
+    const std::unique_ptr<QQuickItem> consoleItem = windows.draw(console, stage);
+    ViewMain viewMain{context, rootView};
+};
+
+tq_sorvane_mobile::tq_sorvane_mobile(const Platform& platform, Engine& engine) : engine_(engine) {
+    RadioCore& core = engine.core();
+    core.isAndroid = true;
+    core.version = platform.runtime.version();
+    core.restoreLangue();
+
+    interface_ = std::make_unique<Interface>(platform, engine);
+    engine.setPointer(&interface_->pointer);
+}
+
+tq_sorvane_mobile::~tq_sorvane_mobile() {
+    engine_.setPointer(nullptr);
+}
+
+void tq_sorvane_mobile::start() {
+    engine_.core().startCore();
+}
+
+QQuickWindow& tq_sorvane_mobile::window() const {
+    return *interface_->window;
+}
+
+WindowStack& tq_sorvane_mobile::windows() const {
+    return interface_->windows;
+}
+
+ViewMain& tq_sorvane_mobile::viewMain() const {
+    return interface_->viewMain;
+}
+
+} // namespace tessarune

@@ -1,0 +1,21 @@
+#include "views/base/PointerWatch.h"
+
+#include <QPointerEvent>
+#include <QWindow>
+
+namespace tessarune {
+
+PointerWatch::PointerWatch(QWindow& window) {
+    window.installEventFilter(this);
+}
+
+bool PointerWatch::eventFilter(QObject*, QEvent* event) {
+    if (event->isPointerEvent()) {
+        const QList<QEventPoint>& points = static_cast<QPointerEvent*>(event)->points();
+        if (!points.isEmpty())
+            position_ = points.first().position().toPoint();
+    }
+    return false;
+}
+
+} // namespace tessarune

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "controllers/PointerSource.h"
+
+#include <QObject>
+
+class QWindow;
+
+namespace tessarune {
+
+/// Follows the mouse and the fingers over a window, whichever item takes them.
+class PointerWatch final : public QObject, public PointerSource {
+public:
+    explicit PointerWatch(QWindow& window);
+
+    QPoint position() const override { return position_; }
+
+private:
+    bool eventFilter(QObject* window, QEvent* event) override;
+
+    QPoint position_;
+};
+
+} // namespace tessarune

@@ -1,0 +1,53 @@
+#include "views/login/ViewLoginPresenter.h"
+
+#include "controllers/LocalStores.h"
+#include "controllers/RadioCore.h"
+#include "platform/Platform.h"
+#include "platform/stores/Stores.h"
+
+namespace tessarune {
+
+ViewLoginPresenter::ViewLoginPresenter(const ViewContext& context) : ViewPresenter(context) {}
+
+void ViewLoginPresenter::entered() {
+    if (!core().isCoreStarted)
+        return waitForCore_.startOnce(1s);
+
+    change(accounts_, platform().stores.open(LocalStores::MANAGER_LIST).jsonList("ar_logins"),
+           &ViewLoginPresenter::accountsChanged);
+    if (!accounts_.isEmpty())
+        return;
+    if (const auto stored = core().getLocalCredentials()) {
+        fillIn((*stored)["login"].toText(), (*stored)["pass"].toText());
+        logIn();
+    }
+}
+
+QStringList ViewLoginPresenter::accounts() const {
+    QStringList logins;
+    for (const Value& account : accounts_)
+        logins.append(account["CCC_LOGIN"].toText());
+    return logins;
+}
+
+void ViewLoginPresenter::chooseAccount(int index) {
+    if (index >= 0 && index < accounts_.size())
+        fillIn(accounts_[index]["CCC_LOGIN"].toText(), accounts_[index]["CCC_PASS"].toText());
+}
+
+void ViewLoginPresenter::fillIn(const QString& login, const QString& password) {
+    login_ = login;
+    password_ = password;
+    emit credentialsChanged();
+}
+
+void ViewLoginPresenter::logIn() {
+    if (login_.isEmpty())
+        alert(qtTrId("all_login_missing"));
+    else if (password_.isEmpty())
+        alert(qtTrId("all_pass_missing"));
+    else
+        core().tryLogin(login_, password_);
+}
+
+} // namespace tessarune

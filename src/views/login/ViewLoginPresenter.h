@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/Value.h"
+#include "platform/clock/Timer.h"
+#include "views/base/ViewPresenter.h"
+
+namespace tessarune {
+
+/// Logs a shop in: by itself with the stored credentials, or by hand.
+class ViewLoginPresenter : public ViewPresenter {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The root view builds it")
+    Q_PROPERTY(QString login MEMBER login_ NOTIFY credentialsChanged)
+    Q_PROPERTY(QString password MEMBER password_ NOTIFY credentialsChanged)
+    /// The logins of the manager's list of shop accounts, when the device holds one.
+    Q_PROPERTY(QStringList accounts READ accounts NOTIFY accountsChanged)
+
+public:
+    explicit ViewLoginPresenter(const ViewContext& context);
+
+    QStringList accounts() const;
+    Q_INVOKABLE void chooseAccount(int index);
+    Q_INVOKABLE void logIn();
+
+signals:
+    void credentialsChanged();
+    void accountsChanged();
+
+private:
+    void entered() override;
+    void fillIn(const QString& login, const QString& password);
+
+    QString login_;
+    QString password_;
+    ValueList accounts_;
+    Timer waitForCore_{clock(), [this] { entered(); }};
+};
+
+} // namespace tessarune

@@ -1,0 +1,24 @@
+#include "views/player/WindowOpener.h"
+
+#include "events/RadioEvents.h"
+#include "views/base/WindowStack.h"
+
+namespace tessarune {
+
+template <class P, class Payload>
+void WindowOpener::openOn(EventName<Payload> event) {
+    listen(event, [this]([[maybe_unused]] const Payload& payload) {
+        if (!playerScreen_.isOnScreen())
+            return;
+        if constexpr (std::is_constructible_v<P, ViewContext, Payload>)
+            windows().open<P>(payload);
+        else
+            windows().open<P>();
+    });
+}
+
+WindowOpener::WindowOpener(ViewPresenter* playerScreen) : Presenter(playerScreen), playerScreen_(*playerScreen) {
+    using namespace RadioEvents;
+}
+
+} // namespace tessarune
