@@ -60,7 +60,7 @@ Surface {
             Layout.fillHeight: true
             model: overlay.presenter.lines
             onMovingChanged: followsEnd = !moving && atYEnd
-            onContentHeightChanged: if (followsEnd) Qt.callLater(positionViewAtEnd)
+            onCountChanged: if (followsEnd) positionViewAtEnd()
 
             delegate: Label {
                 required property string line
