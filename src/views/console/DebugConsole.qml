@@ -60,7 +60,7 @@ Surface {
             Layout.fillHeight: true
             model: overlay.presenter.lines
             onMovingChanged: followsEnd = !moving && atYEnd
-            onCountChanged: if (followsEnd) positionViewAtEnd()
+            onCountChanged: if (followsEnd) currentIndex = count - 1
 
             delegate: Label {
                 required property string line
