@@ -20,6 +20,7 @@ public:
     enum class Cover { Nothing, AllButTransportBar, All };
 
     Cover cover() const { return cover_; }
+    QPointF touchPoint() const { return touchPoint_; }
 
     /// The user asks to leave, by the close or home control. A window with something to check or save overrides it.
     Q_INVOKABLE virtual void dismiss() { close(); }

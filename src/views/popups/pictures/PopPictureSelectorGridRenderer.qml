@@ -1,0 +1,3 @@
+PictureSelectorTile {
+    iconName: "ico_programmation"
+}

@@ -1,0 +1,3 @@
+PictureSelectorTile {
+    iconName: "createplaylist24x24"
+}
