@@ -26,6 +26,7 @@ TEST_F(PictureSelector, OpensBesideTheTouchAndAnswersOnce) {
     openAt({1070, 300}, Selector::MODE_PIC_AMBIANCE, 40);
     EXPECT_EQ(box(), QRectF(1070, 40, 200, 720));
     EXPECT_TRUE(screen().shows(named("mark").in("picture40")));
+    EXPECT_TRUE(box().contains(screen().item("picture40").mapToScene({10, 10})));
     screen().resize({1200, 700});
     EXPECT_EQ(box(), QRectF(870, 40, 200, 620));
     screen().tap("picture40");

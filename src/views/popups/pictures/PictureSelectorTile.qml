@@ -10,11 +10,12 @@ T.ItemDelegate {
     required property int index
     required property string modelData
     property PopPictureSelectorPresenter selector
+    readonly property GridView list: GridView.view as GridView
     property alias iconName: picture.iconName
 
     objectName: "picture" + (index + 1)
-    width: GridView.view.cellWidth
-    height: GridView.view.cellHeight
+    width: list.cellWidth
+    height: list.cellHeight
     padding: Theme.gapTiny
     highlighted: index === selector.selectedIndex
     onClicked: selector.choose(index)

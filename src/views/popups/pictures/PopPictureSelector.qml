@@ -29,13 +29,12 @@ SmallWindow {
     }
 
     ListPictureSelectorSkin {
-        id: list
         objectName: "lst"
         Layout.fillWidth: true
         Layout.fillHeight: true
         model: popup.presenter.pictures
         delegate: ({pic_ruzizi: ruziziTile, pic_ambiance: ambianceTile})[popup.presenter.mode] ?? gridTile
 
-        onHeightChanged: Qt.callLater(list.positionViewAtIndex, popup.presenter.selectedIndex, GridView.Center)
+        onHeightChanged: positionViewAtIndex(popup.presenter.selectedIndex, GridView.Center)
     }
 }
