@@ -2,7 +2,7 @@ import QtMultimedia
 import QtQuick
 
 // The half of `VideoDisplay` that needs Qt Multimedia. It lives as long as one source does.
-VideoOutput {
+Item {
     id: surface
 
     required property VideoDisplay display
@@ -45,7 +45,7 @@ VideoOutput {
     MediaPlayer {
         id: player
 
-        videoOutput: surface
+        videoOutput: picture
         // Without a sound card the picture still plays; an output that cannot be opened would fail the whole video.
         audioOutput: devices.audioOutputs.length > 0 ? speaker : null
         // qmllint disable type compiler
@@ -58,6 +58,14 @@ VideoOutput {
                 Qt.callLater(surface.finish)
         }
         // qmllint enable type compiler
+    }
+
+    // Beside the player, never its parent: a player that is destroyed sends one last frame, which a parent would
+    // receive when it is already half gone.
+    VideoOutput {
+        id: picture
+
+        anchors.fill: surface
     }
 
     Binding {
