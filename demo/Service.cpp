@@ -60,7 +60,8 @@ Settings Service::playerSettings() const {
             .caFile = certificate_.certificateFile,
             .hashKey = DemoShop::HASH_KEY,
             .uploadCode = DemoShop::UPLOAD_CODE,
-            .consoleCode = DemoShop::CONSOLE_CODE};
+            .consoleCode = DemoShop::CONSOLE_CODE,
+            .resetKey = "*7,37,11,#2"};
 }
 
 Database Service::database() const {

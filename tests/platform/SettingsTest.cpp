@@ -1,4 +1,5 @@
 #include "platform/runtime/SystemRuntime.h"
+#include "platform/settings/ResetKey.h"
 #include "platform/settings/SettingsReader.h"
 #include "support/Files.h"
 #include "support/Testing.h"
@@ -28,13 +29,21 @@ TEST(Settings, AMalformedSettingIsRefusedInOneLineThatNamesIt) {
     for (const QString given :
          {"--service-host=https://music.test", "--service-host=music.test:70000", "--service-host=a@music.test",
           "--url-web=http://music.test", "--update-url=ftp://music.test", "--ca-file=/no/such.pem", "--audio-out=loud",
-          "--console-code=Secret", "--upload-code=Secret", "--colour=red"}) {
+          "--console-code=Secret", "--upload-code=Secret", "--reset-key=Secret", "--reset-key=*7,0,11,#2",
+          "--reset-key=*,37,11,#2", "--colour=red"}) {
         const Launch launch = readLaunch({"--service-host=music.test", given}, {});
         EXPECT_EQ(launch.request, Launch::Request::Refuse) << given.toStdString();
         EXPECT_TRUE(launch.error.contains(given.section('=', 0, 0).sliced(2))) << launch.error.toStdString();
         EXPECT_FALSE(launch.error.contains('\n') || launch.error.contains("Secret"));
     }
     EXPECT_EQ(readLaunch({}, {}).request, Launch::Request::Refuse);
+}
+
+TEST(Settings, TheResetCodeFollowsTheDateAndHasNoLeadingZeros) {
+    const ResetKey key = ResetKey::read("*7,37,11,#2").value();
+    EXPECT_EQ(key.codeOn({2026, 3, 2}), "*7107#2");
+    EXPECT_EQ(key.codeOn({2026, 2, 27}), "*721#2");
+    EXPECT_FALSE(ResetKey::read(""));
 }
 
 TEST(SystemRuntime, StartAtLoginIsAnAutostartEntryWithTheSettings) {

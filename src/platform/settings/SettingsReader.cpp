@@ -1,5 +1,7 @@
 #include "platform/settings/SettingsReader.h"
 
+#include "platform/settings/ResetKey.h"
+
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -114,8 +116,10 @@ std::vector<Definition> definitions() {
          matching(&Settings::uploadCode, R"(\d+)"), Definition::Secret},
         {"CONSOLE_CODE", "four lower-case letters", "Typed on the keyboard, opens the debug console.",
          matching(&Settings::consoleCode, "[a-z]{4}"), Definition::Secret},
-        {"RESET_KEY", "a text", "Key of the support code that resets the manager's PIN.",
-         matching(&Settings::resetKey, ".+"), Definition::Secret},
+        {"RESET_KEY", "prefix,day factor,month factor,suffix (pairs of keypad keys around numbers from 1 to 999)",
+         "Key of the support code that resets the manager's PIN.",
+         checked(&Settings::resetKey, [](const QString& text) { return ResetKey::read(text).has_value(); }),
+         Definition::Secret},
     };
 }
 

@@ -3,10 +3,10 @@
 #include "controllers/actions/Bookkeeping.h"
 #include "events/RadioEvents.h"
 #include "helpers/RequestHash.h"
+#include "helpers/ScriptAnswer.h"
 #include "models/CCConfig.h"
 #include "models/CCMsgs.h"
 #include "models/CCPubs.h"
-#include "platform/Json.h"
 #include "platform/Platform.h"
 #include "platform/alerts/Alerts.h"
 #include "platform/alerts/BusyCursor.h"
@@ -74,12 +74,10 @@ void RecordingDeletion::deleteFile(const char* script, const Shared<MediaMP3>& m
                                        {"hash", requestHash(platform().settings.hashKey, login)},
                                        {"mp3hash", media ? media->name : NullableText()}});
     const auto answered = [this, label, deleted = std::move(deleted)](const HttpResult& result) {
-        if (!result.ok())
-            platform().alerts.show(result.error);
-        else if (Json::read(result.body).value_or(Value())["code"] == Value("OK"))
+        if (const auto answer = ScriptAnswer::ofDeletion(result, "Error on delete " + label); answer.accepted)
             deleted();
         else
-            platform().alerts.show("Error on delete " + label);
+            platform().alerts.show(answer.problem);
         // Last, so that the cursor stays on between the script and the remote call.
         platform().busyCursor.remove();
     };
