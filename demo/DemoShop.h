@@ -24,7 +24,7 @@ inline constexpr char MQTT_TOPIC[] = "wqv/demo/shops/101";
 /// What the upload and delete scripts expect of the player's settings of the same names.
 inline constexpr char HASH_KEY[] = "demo-hash-key";
 inline constexpr char UPLOAD_CODE[] = "424";
-inline constexpr char CONSOLE_CODE[] = "2468";
+inline constexpr char CONSOLE_CODE[] = "logs";
 
 } // namespace DemoShop
 

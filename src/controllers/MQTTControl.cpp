@@ -54,7 +54,7 @@ void MQTTControl::init(bool enabled) {
     if (std::max(account.userName.size(), account.password.size()) > MAX_CREDENTIAL_LENGTH) {
         const QString error = QString("Out of range %1!").arg(MAX_CREDENTIAL_LENGTH);
         MQTT_LOG.error(error);
-        return platform_.alerts.show("Erreur ", error);
+        return platform_.alerts.show("Erreur ", "Error: " + error);
     }
     link_ = std::make_unique<BrokerLink>(platform_.clock, platform_.settings, account,
                                          [this](const QByteArray& payload) { receive(payload); });

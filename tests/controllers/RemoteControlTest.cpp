@@ -344,7 +344,7 @@ TEST_F(RemoteControl, CredentialsThatAreTooLongCostOnlyTheRemoteControl) {
         shop.service.setAccount({{column, "thirteen long"}});
         shop.service.forgetReceived();
         shop.logIn();
-        EXPECT_THAT(shop.device().alerts.waiting(), ElementsAre(Alert{"Erreur ", "Out of range 12!"}));
+        EXPECT_THAT(shop.device().alerts.waiting(), ElementsAre(Alert{"Erreur ", "Error: Out of range 12!"}));
         EXPECT_THAT(shop.service.methods(), ElementsAre("loadCCConfig", "loadAllPlayerConfig", "loadCCSecours"));
         EXPECT_THAT(shop.logged(ATTEMPT), IsEmpty());
         shop.takeAlerts();
