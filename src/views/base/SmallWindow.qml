@@ -11,11 +11,13 @@ FocusScope {
     required property WindowPresenter host
     property alias title: heading.text
     default property alias content: column.data
+    // Without a title the content starts at the top, beside the close control.
+    property bool titled: true
     property bool modal: true
     property alias closeEnabled: closer.enabled
     property real padding: Theme.gap
     property real boxWidth: 300
-    property real boxHeight: titleBar.height + column.implicitHeight + padding
+    property real boxHeight: column.anchors.topMargin + column.implicitHeight + padding
     property bool atTouch: false
     property real bottomMargin: 20
     property point position: atTouch ? host.placeAtTouch(Qt.size(box.width, box.height), Qt.size(width, height), bottomMargin)
@@ -78,7 +80,8 @@ FocusScope {
             id: column
             anchors.fill: parent
             anchors.margins: frame.padding
-            anchors.topMargin: titleBar.height
+            anchors.topMargin: frame.titled ? titleBar.height : frame.padding
+            anchors.rightMargin: frame.titled ? frame.padding : Theme.touchSize + Theme.gap
             spacing: 12
         }
     }

@@ -1,0 +1,2 @@
+// An ambiance in the side menu.
+MenuRow {}

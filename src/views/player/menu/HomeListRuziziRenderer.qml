@@ -1,0 +1,2 @@
+// A RuZizi in the side menu.
+MenuRow {}
