@@ -5,6 +5,7 @@ DropDownBase {
     id: box
 
     property alias inputMethodHints: field.inputMethodHints
+    property alias buttonWidth: openButton.width
 
     FieldFrame {
         anchors.fill: box

@@ -9,6 +9,7 @@ T.ItemDelegate {
 
     default property alias content: cells.data
     property color fillColor: Theme.panel
+    property color highlightColor: Qt.tint(fillColor, Theme.accentWash)
     // Under the mouse, or touched last: the time to show the row's buttons.
     readonly property bool over: Pointer.over
     readonly property ScrollList list: ListView.view as ScrollList
@@ -24,8 +25,7 @@ T.ItemDelegate {
 
     background: Rectangle {
         radius: Theme.radius
-        color: row.highlighted ? Qt.tint(row.fillColor, Theme.accentWash)
-                               : row.over && row.enabled ? Theme.hover : row.fillColor
+        color: row.highlighted ? row.highlightColor : row.over && row.enabled ? Theme.hover : row.fillColor
 
         Pill {
             anchors.verticalCenter: parent.verticalCenter

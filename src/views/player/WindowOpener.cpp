@@ -2,6 +2,8 @@
 
 #include "events/RadioEvents.h"
 #include "views/base/WindowStack.h"
+#include "views/popups/messages/PopCommunicationPresenter.h"
+#include "views/popups/volumes/PopVolumesEditPresenter.h"
 
 namespace tessarune {
 
@@ -19,6 +21,8 @@ void WindowOpener::openOn(EventName<Payload> event) {
 
 WindowOpener::WindowOpener(ViewPresenter* playerScreen) : Presenter(playerScreen), playerScreen_(*playerScreen) {
     using namespace RadioEvents;
+    openOn<PopVolumesEditPresenter>(VIEW_EDIT_VOLUMES);
+    openOn<PopCommunicationPresenter>(VIEW_EDIT_COMMUNICATIONS);
 }
 
 } // namespace tessarune

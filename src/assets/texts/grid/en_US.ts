@@ -4,6 +4,5 @@
 <context>
     <name></name>
     <message id="grid_err_no_name"><source></source><translation>Give the programme a name.</translation></message>
-    <message id="grid_err_nom_existe"><source></source><translation>Another programme already has this name.</translation></message>
 </context>
 </TS>

@@ -4,6 +4,5 @@
 <context>
     <name></name>
     <message id="grid_err_no_name"><source></source><translation>Ponga un nombre al programa.</translation></message>
-    <message id="grid_err_nom_existe"><source></source><translation>Ya existe otro programa con este nombre.</translation></message>
 </context>
 </TS>

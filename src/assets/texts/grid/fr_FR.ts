@@ -4,6 +4,5 @@
 <context>
     <name></name>
     <message id="grid_err_no_name"><source></source><translation>Donnez un nom au programme.</translation></message>
-    <message id="grid_err_nom_existe"><source></source><translation>Un autre programme porte déjà ce nom.</translation></message>
 </context>
 </TS>

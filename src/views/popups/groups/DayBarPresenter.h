@@ -1,0 +1,40 @@
+#pragma once
+
+#include "views/base/Presenter.h"
+
+#include <QStringList>
+
+namespace tessarune {
+
+/// The weekday that an editor shows. It starts on today's.
+class DayBarPresenter : public Presenter {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("A region of an editor")
+    /// Monday first.
+    Q_PROPERTY(QStringList labels READ labels NOTIFY labelsChanged)
+    Q_PROPERTY(QStringList shortLabels READ shortLabels NOTIFY labelsChanged)
+    Q_PROPERTY(int index MEMBER index_ NOTIFY dayChanged)
+
+public:
+    explicit DayBarPresenter(Presenter* editor);
+
+    /// 1 = Sunday to 7 = Saturday.
+    int value() const;
+    /// 1 = Monday to 7 = Sunday.
+    int lun1() const;
+
+    QStringList labels() const;
+    QStringList shortLabels() const;
+
+signals:
+    void dayChanged();
+    void labelsChanged();
+    /// The copy control was pressed: the editor opens a `PopDupliquerSemaine` on its group.
+    void copyRequested();
+
+private:
+    int index_;
+};
+
+} // namespace tessarune

@@ -1,0 +1,6 @@
+import Tessarune.Views
+
+GroupAddWindow {
+    title: qsTrId("groups_add")
+    atTouch: true
+}
