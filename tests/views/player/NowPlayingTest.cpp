@@ -102,6 +102,13 @@ TEST_F(NowPlaying, NamesThePlayMode) {
     EXPECT_EQ(label("lbl_mode"), "MES PROGRAMMES");
 }
 
+TEST_F(NowPlaying, SaysWhyAClosedShopIsSilent) {
+    shop.service.setAccount({{"CCC_BASIC_HORAIRES", "14:00,19:00"}});
+    openHome();
+    EXPECT_EQ(label("lbl_status"), qtTrId("playing_closed"));
+    portray("ViewPlayer-closed");
+}
+
 TEST_F(NowPlaying, HelpSpeaksTheLanguageAndTheStartModeIsKept) {
     openHome();
     screen().tap("bp_help");

@@ -73,6 +73,22 @@ TEST_F(TransportBar, TheMusicWaitsForTheThumbButNotForATapOnTheTrack) {
     EXPECT_NEAR(heardAt(), chosen, 0.1);
 }
 
+TEST_F(TransportBar, KeepsStillWhileHiddenAndCatchesUpWhenShown) {
+    openHome();
+    QQuickItem& root = screen().item("rootView");
+    const QQuickItem& scrub = screen().item("scrub");
+    const QVariant before = scrub.property("value");
+
+    root.setVisible(false);
+    shop.clock.advance(10s);
+    EXPECT_EQ(scrub.property("value"), before);
+
+    shop.player().pause();
+    root.setVisible(true);
+    EXPECT_NEAR(number("scrub", "value"), before.toDouble() + 10, 0.2);
+    EXPECT_TRUE(screen().text("lbl_position").startsWith("0:10/"));
+}
+
 TEST_F(TransportBar, TheVolumeIsHeardAtOnceAndSavedAndPublishedOnRelease) {
     shop.service.setAccount({{"CCC_MQTT_EN", true}});
     RemoteApp app(shop);

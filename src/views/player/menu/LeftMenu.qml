@@ -7,8 +7,9 @@ Rectangle {
     id: menu
 
     required property LeftMenuPresenter presenter
+    readonly property bool compact: height < 640
     // What the five lines of the menu leave to the panel of the open section.
-    readonly property real panelRoom: entries.height - 5 * (Theme.touchSize + Theme.gapTiny)
+    readonly property real panelRoom: entries.height - 5 * Theme.touchSize - 4 * lines.spacing - Theme.gapTiny
 
     color: Theme.sunken
 
@@ -16,12 +17,12 @@ Rectangle {
         anchors.fill: parent
         anchors.margins: 12
         anchors.rightMargin: 0
-        spacing: 12
+        spacing: menu.compact ? Theme.gapSmall : 12
 
         Item {
             Layout.fillWidth: true
             Layout.rightMargin: 12
-            Layout.preferredHeight: menu.height < 640 ? 56 : 100
+            Layout.preferredHeight: menu.compact ? 48 : 100
 
             Icon {
                 anchors.centerIn: parent
@@ -59,8 +60,10 @@ Rectangle {
             Layout.fillHeight: true
 
             Column {
+                id: lines
+
                 Layout.fillWidth: true
-                spacing: Theme.gapTiny
+                spacing: menu.compact ? 0 : Theme.gapTiny
 
                 MenuSection {
                     presenter: menu.presenter

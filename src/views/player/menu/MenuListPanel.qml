@@ -7,13 +7,13 @@ Column {
     id: panel
 
     required property Rows rows
-    // The height that it may take. A longer list scrolls, showing half a row to say so.
+    // The height that it may take. A longer list scrolls.
     required property real room
     property alias listName: list.objectName
     property alias delegate: list.delegate
     property alias addText: adder.text
     readonly property int rowHeight: 40
-    readonly property real rowsInRoom: Math.max(2.5, Math.floor((room - adder.height) / rowHeight - 0.5) + 0.5)
+    readonly property int rowsInRoom: Math.max(2, Math.floor((room - adder.height) / rowHeight))
 
     signal addClicked
 

@@ -27,6 +27,7 @@ PlayerControlPresenter::PlayerControlPresenter(Presenter* screen)
     listen(PLAYER_PLAY, [this] { change(offersPlay_, false, &PlayerControlPresenter::offersPlayChanged); });
     listen(PLAYER_PAUSE, [this] { change(offersPlay_, true, &PlayerControlPresenter::offersPlayChanged); });
     listen(PLAYER_MUTE, &PlayerControlPresenter::mutedChanged);
+    listen(PLAYER_LOAD_SOUND, [this] { playedSeconds_ = 0; });
     listen(PLAYER_POSITION, &PlayerControlPresenter::followPosition);
     listen(PLAYER_LOAD_PROGRESS, &PlayerControlPresenter::showProgress);
     listen(PLAYER_SOUND_COMPLETE, [this] {
