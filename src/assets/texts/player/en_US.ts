@@ -24,6 +24,7 @@
     <message id="playing_ambiance"><source></source><translation>Ambiance</translation></message>
     <message id="playing_blacklist"><source></source><translation>Never play this track again</translation></message>
     <message id="playing_closed"><source></source><translation>Outside opening hours</translation></message>
+    <message id="playing_closed_hint"><source></source><translation>The music will start by itself at opening time.</translation></message>
     <message id="playing_help"><source></source><translation>Help</translation></message>
     <message id="playing_make_ambiance"><source></source><translation>Make an ambiance from this track</translation></message>
     <message id="playing_minimise"><source></source><translation>Minimise</translation></message>

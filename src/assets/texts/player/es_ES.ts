@@ -24,6 +24,7 @@
     <message id="playing_ambiance"><source></source><translation>Ambiente</translation></message>
     <message id="playing_blacklist"><source></source><translation>No volver a poner esta canción</translation></message>
     <message id="playing_closed"><source></source><translation>Fuera del horario</translation></message>
+    <message id="playing_closed_hint"><source></source><translation>La música empezará sola a la hora de apertura.</translation></message>
     <message id="playing_help"><source></source><translation>Ayuda</translation></message>
     <message id="playing_make_ambiance"><source></source><translation>Crear un ambiente a partir de esta canción</translation></message>
     <message id="playing_minimise"><source></source><translation>Minimizar</translation></message>

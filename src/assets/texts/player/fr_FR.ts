@@ -24,6 +24,7 @@
     <message id="playing_ambiance"><source></source><translation>Ambiance</translation></message>
     <message id="playing_blacklist"><source></source><translation>Ne plus diffuser ce titre</translation></message>
     <message id="playing_closed"><source></source><translation>Hors horaires d’ouverture</translation></message>
+    <message id="playing_closed_hint"><source></source><translation>La musique reprendra d’elle-même à l’heure d’ouverture.</translation></message>
     <message id="playing_help"><source></source><translation>Aide</translation></message>
     <message id="playing_make_ambiance"><source></source><translation>Créer une ambiance à partir de ce titre</translation></message>
     <message id="playing_minimise"><source></source><translation>Réduire</translation></message>

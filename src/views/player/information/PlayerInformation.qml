@@ -86,7 +86,7 @@ Item {
                     height: Theme.iconSizeSmall
                     text: panel.presenter.paused ? qsTrId("playing_paused")
                           : panel.presenter.closed ? qsTrId("playing_closed") : qsTrId("playing_now")
-                    color: panel.presenter.paused || panel.presenter.closed ? Theme.textMuted : Theme.accent
+                    color: panel.presenter.playing ? Theme.accent : Theme.textMuted
                     font.pixelSize: 12
                     font.weight: Font.Medium
                     font.letterSpacing: 1
@@ -113,6 +113,14 @@ Item {
                 maximumLineCount: 1
                 color: Theme.textMuted
                 font.pixelSize: panel.compact ? 16 : 18
+            }
+            Paragraph {
+                anchors.top: title.top
+                anchors.topMargin: Theme.gapSmall
+                width: parent.width
+                visible: panel.presenter.closed && !panel.presenter.paused && title.text === ""
+                text: qsTrId("playing_closed_hint")
+                font.pixelSize: panel.compact ? 16 : 20
             }
             TrackShortcuts {
                 objectName: "grp_track"
