@@ -1,4 +1,5 @@
 #include "WeekScheduleTest.h"
+#include "models/CCMsgs.h"
 
 namespace tessarune::test {
 namespace {
@@ -11,8 +12,8 @@ const QString LATE_NIGHTS = "Nocturnes d'été";
 
 struct MessageEditor : WeekScheduleTest {
     void openEditor() {
-        core().communicationsEdit(2);
-        screen().settle();
+        screen().tap("grp_comm");
+        screen().tap("grp_comm_messages");
     }
     /// Each as "09:35 Bienvenue".
     QStringList rows() {
@@ -69,7 +70,7 @@ TEST_F(MessageEditor, ANewRowIsHeardAtItsMinute) {
     EXPECT_EQ(next.at.toString("HH:mm"), "10:21");
 }
 
-TEST_F(MessageEditor, ARowKeepsItsMessageBesideAnotherOfTheSameName) {
+TEST_F(MessageEditor, ARowKeepsItsMessageBesideANamesakeAndGoesWithIt) {
     Value namesake;
     shop.service.edit([&](demo::Database& db) {
         namesake = db.messages.first({{"CCMG_MED_ID", 581}})["CCMG_ID"];
@@ -80,6 +81,21 @@ TEST_F(MessageEditor, ARowKeepsItsMessageBesideAnotherOfTheSameName) {
     screen().choose(inRow("11", "cb_hour"), "08");
     EXPECT_EQ(shop.lastRequest("saveCCMsgsNew")["ccmg_id"].toInt(), namesake.toInt());
     EXPECT_THAT(rows().first(2), ElementsAre("08:30 Bienvenue", "09:35 Bienvenue"));
+
+    core().customerMessageDel(core().cc_msgs->list.findById(namesake.toInt()));
+    EXPECT_EQ(rows().first(), "09:35 Bienvenue");
+    EXPECT_EQ(screen().property("ddl_message", "model").toStringList().count("Bienvenue"), 1);
+}
+
+TEST_F(MessageEditor, TheCalendarIsAskedForOnceTheWindowIsThere) {
+    openHome();
+    bool overTheWindow = false;
+    const Subscription asked = core().listen(RadioEvents::VIEW_EDIT_CALENDAR, [&] {
+        overTheWindow = !named("PopCommunication").matches(*screen().window().contentItem()).isEmpty();
+    });
+    core().communicationsEdit(3);
+    screen().settle();
+    EXPECT_TRUE(overTheWindow);
 }
 
 TEST_F(MessageEditor, GroupsAndDaysAreCopied) {

@@ -13,10 +13,7 @@ const QString QUIET_WEEK = "Semaine feutrée";
 struct VolumeEditor : WeekScheduleTest {
     using WeekScheduleTest::WeekScheduleTest;
 
-    void openEditor() {
-        core().volumesEdit();
-        screen().settle();
-    }
+    void openEditor() { screen().tap("grp_volumes_prg"); }
     QStringList times() { return screen().texts("lst_items").filter("h"); }
     static Target inPoint(const QString& time, const char* control) { return named(control).in(rowWith(time)); }
     static Target inAddWindow(const char* control) { return named(control).in("PopVolumesGroupAdd"); }
