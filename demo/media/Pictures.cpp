@@ -81,12 +81,33 @@ QByteArray encoded(const QImage& image, const char* format, int quality = -1) {
     return buffer.data();
 }
 
-QByteArray jpegOf(const Artwork& artwork, QSize size, int seed) {
+QFont roboto(int pixelSize, QFont::Weight weight) {
+    QFont font("Roboto", -1, weight);
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+/// The player puts no caption on a radio, whose picture bears its name. It stands where other cards have theirs.
+void writeName(QImage& tile, const QString& name) {
+    QPainter painter(&tile);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient shade(0, tile.height() / 2, 0, tile.height());
+    shade.setStops({{0, Qt::transparent}, {0.6, QColor(0, 0, 0, 153)}, {1, QColor(0, 0, 0, 204)}});
+    painter.fillRect(tile.rect(), shade);
+    QPainterPath letters;
+    letters.addText(16, tile.height() - 21, roboto(20, QFont::Medium), name);
+    painter.fillPath(letters, Qt::white);
+}
+
+QByteArray jpegOf(const Artwork& artwork, QSize size, int seed, const QString& name = {}) {
     Canvas canvas(size, *artwork.palette, seed);
     artwork.motif.paint(canvas);
     // Above quality 90 Qt keeps colours at full resolution, which small pictures with fine lines need.
     const bool small = size.height() <= TILE_SIZE.height();
-    return encoded(canvas.finish(small ? 2 : 3).mirrored(artwork.mirrored, false), "JPEG", small ? 92 : 88);
+    QImage picture = canvas.finish(small ? 2 : 3).mirrored(artwork.mirrored, false);
+    if (!name.isEmpty())
+        writeName(picture, name);
+    return encoded(picture, "JPEG", small ? 92 : 88);
 }
 
 void writeStockPictures(Series series, const QString& prefix) {
@@ -117,8 +138,7 @@ QImage logo(int height) {
 
     const auto write = [&](const QString& text, QPointF at, int size, QFont::Weight weight, double spacing,
                            const QColor& colour) {
-        QFont font("Roboto", -1, weight);
-        font.setPixelSize(size);
+        QFont font = roboto(size, weight);
         font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
         QPainterPath letters;
         letters.addText(at, font, text);
@@ -134,10 +154,12 @@ QImage logo(int height) {
 void writeTilePictures(const QJsonArray& radios, const QJsonArray& styles, const QString& folder) {
     for (const QJsonValue radio : radios) {
         const int id = radio["id"].toInt();
+        const QString name = radio["name"].toString();
         const QString file = QString("300x170/%1.jpg").arg(id);
-        writeFile(folder + "suggestions/" + file, jpegOf(artworkOf(radio["art"]), TILE_SIZE, id));
+        writeFile(folder + "suggestions/" + file, jpegOf(artworkOf(radio["art"]), TILE_SIZE, id, name));
         if (radio["ownArt"].isString())
-            writeFile(folder + "suggestions/specifique/" + file, jpegOf(artworkOf(radio["ownArt"]), TILE_SIZE, id));
+            writeFile(folder + "suggestions/specifique/" + file,
+                      jpegOf(artworkOf(radio["ownArt"]), TILE_SIZE, id, name));
     }
     int seed = 0;
     for (const QJsonValue style : styles)

@@ -1,8 +1,10 @@
 #include "views/player/WindowOpener.h"
 
+#include "controllers/RadioCore.h"
 #include "events/RadioEvents.h"
 #include "views/base/WindowStack.h"
 #include "views/popups/messages/PopCommunicationPresenter.h"
+#include "views/popups/radio/PopRadioInfoPresenter.h"
 #include "views/popups/volumes/PopVolumesEditPresenter.h"
 
 namespace tessarune {
@@ -20,6 +22,10 @@ void WindowOpener::openOn(EventName<Payload> event) {
 }
 
 WindowOpener::WindowOpener(ViewPresenter* playerScreen) : Presenter(playerScreen), playerScreen_(*playerScreen) {
+    connect(&core(), &RadioCore::radioInfoRequested, this, [this](const Shared<Radio>& radio, bool isGenre) {
+        windows().open<PopRadioInfoPresenter>(radio, isGenre);
+    });
+
     using namespace RadioEvents;
     openOn<PopVolumesEditPresenter>(VIEW_EDIT_VOLUMES);
     openOn<PopCommunicationPresenter>(VIEW_EDIT_COMMUNICATIONS);

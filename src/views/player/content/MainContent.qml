@@ -53,7 +53,20 @@ Item {
                 objectName: "grp_content"
                 Layout.rightMargin: Theme.gapLarge - Theme.scrollBarSize
                 Layout.bottomMargin: Theme.gap
-                spacing: Theme.gapSmall
+                spacing: 0
+
+                Repeater {
+                    model: content.presenter.sections
+
+                    HBrowser {
+                        required property string modelData
+
+                        Layout.fillWidth: true
+                        presenter: content.presenter.browser(modelData)
+                        sightTop: scroll.contentY - y
+                        sightHeight: scroll.height
+                    }
+                }
             }
         }
 

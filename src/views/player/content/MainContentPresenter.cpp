@@ -7,6 +7,7 @@
 #include "platform/Platform.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/settings/Settings.h"
+#include "views/browser/HBrowserPresenter.h"
 
 namespace tessarune {
 namespace {
@@ -14,8 +15,9 @@ namespace {
 QStringList allowedSections(const AdminParamsItem& rights) {
     using enum AdminParamsItem::Right;
     constexpr std::pair<AdminParamsItem::Right, const char*> SECTIONS[] = {
-        {favoris_en, "favoris"},          {mode_basic_sug_en, "suggestions"}, {radio_genres_en, "genres"},
-        {mode_basic_ruzizi_en, "ruzizi"}, {mode_basic_amb_en, "ambiances"},   {mode_grid_en, "grids"}};
+        {favoris_en, BrowserSection::MODE_FAVORIS},          {mode_basic_sug_en, BrowserSection::MODE_SUGGESTIONS},
+        {radio_genres_en, BrowserSection::MODE_GENRES},      {mode_basic_ruzizi_en, BrowserSection::MODE_RUZIZI},
+        {mode_basic_amb_en, BrowserSection::MODE_AMBIANCES}, {mode_grid_en, BrowserSection::MODE_GRIDS}};
     QStringList modes;
     for (const auto& [right, mode] : SECTIONS) {
         if (rights.has(right))
@@ -52,6 +54,13 @@ QString MainContentPresenter::supportEmail() const {
 
 QString MainContentPresenter::supportPhone() const {
     return platform().settings.supportPhone;
+}
+
+HBrowserPresenter* MainContentPresenter::browser(const QString& mode) {
+    HBrowserPresenter*& section = browsers_[mode];
+    if (!section)
+        section = new HBrowserPresenter(this, mode);
+    return section;
 }
 
 void MainContentPresenter::find(const QString& text) {

@@ -4,7 +4,11 @@
 
 #include <QStringList>
 
+Q_MOC_INCLUDE("views/browser/HBrowserPresenter.h")
+
 namespace tessarune {
+
+class HBrowserPresenter;
 
 /// The middle of the home screen: the search, the sensitive-content box and the sections; or the fallback notice.
 class MainContentPresenter : public Presenter {
@@ -26,6 +30,8 @@ public:
     QString supportEmail() const;
     QString supportPhone() const;
 
+    /// The section of that `mode`; it is made when first asked for, and kept.
+    Q_INVOKABLE tessarune::HBrowserPresenter* browser(const QString& mode);
     Q_INVOKABLE void find(const QString& text);
     Q_INVOKABLE void toggleSensitive();
     Q_INVOKABLE void writeToSupport();
@@ -40,6 +46,7 @@ private:
     void configure();
 
     QStringList sections_;
+    QHash<QString, HBrowserPresenter*> browsers_;
 };
 
 } // namespace tessarune

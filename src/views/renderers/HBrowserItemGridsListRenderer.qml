@@ -1,0 +1,6 @@
+HBrowserEditableCard {
+    required property bool isDefault
+
+    deletable: !isDefault
+    editorIcon: "ico_settings"
+}

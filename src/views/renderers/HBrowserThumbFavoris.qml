@@ -1,0 +1,3 @@
+HBrowserItemFavorisListRenderer {
+    defaultTitle: qsTrId("multi.label_par_defaut")
+}
