@@ -3,6 +3,7 @@
 #include "controllers/RadioCore.h"
 #include "events/RadioEvents.h"
 #include "views/base/WindowStack.h"
+#include "views/popups/calendar/PopCalendarPresenter.h"
 #include "views/popups/messages/PopCommunicationPresenter.h"
 #include "views/popups/radio/PopRadioInfoPresenter.h"
 #include "views/popups/volumes/PopVolumesEditPresenter.h"
@@ -29,6 +30,7 @@ WindowOpener::WindowOpener(ViewPresenter* playerScreen) : Presenter(playerScreen
     using namespace RadioEvents;
     openOn<PopVolumesEditPresenter>(VIEW_EDIT_VOLUMES);
     openOn<PopCommunicationPresenter>(VIEW_EDIT_COMMUNICATIONS);
+    openOn<PopCalendarPresenter>(VIEW_EDIT_CALENDAR);
 }
 
 } // namespace tessarune
