@@ -94,7 +94,8 @@ using Calendar = ScreenTest;
 TEST_F(Calendar, ShowsFourWeeksOfTheShopAndMovesByOne) {
     openHome();
     const Recorded wentHome(core(), RadioEvents::VIEW_HOME);
-    core().calendarEdit();
+    screen().tap("grp_comm");
+    screen().tap("grp_comm_calendar");
     EXPECT_TRUE(screen().shows(withText("2/3 - 8/3")));
     EXPECT_TRUE(screen().shows(withText("23/3 - 29/3")));
     EXPECT_TRUE(screen().shows(withText("Group saison")));
@@ -120,7 +121,7 @@ TEST_F(Calendar, ShowsFourWeeksOfTheShopAndMovesByOne) {
     EXPECT_FALSE(screen().shows(saleBar));
 
     screen().tap("grp_close");
-    core().calendarEdit();
+    screen().tap("grp_comm_calendar");
     EXPECT_FALSE(screen().shows(withText("23/2 - 1/3")));
     screen().tap("bp_home");
     EXPECT_FALSE(screen().shows("PopCalendar"));

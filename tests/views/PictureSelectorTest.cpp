@@ -1,5 +1,4 @@
 #include "support/screen/ScreenTest.h"
-#include "views/popups/grid/PopGridAddPresenter.h"
 #include "views/popups/pictures/PopPictureSelectorPresenter.h"
 
 namespace tessarune::test {
@@ -46,13 +45,14 @@ TEST_F(PictureSelector, OpensBesideTheTouchAndAnswersOnce) {
 
 TEST_F(PictureSelector, GivesANewRecordItsPicture) {
     openHome();
-    windows().open<PopGridAddPresenter>();
+    screen().tap("grp_grid");
+    screen().tap(named("bp_add").in("grp_grid_add"));
     screen().fill("ti_label", "Spring sale");
     portray("PopGridAdd");
-    screen().tap("bmp");
+    screen().tap(named("bmp").in("PopGridAdd"));
     portray("PopPictureSelector");
     screen().tap("picture3");
-    screen().tap("bmp");
+    screen().tap(named("bmp").in("PopGridAdd"));
     screen().tap(named("grp_close").in("PopPictureSelector"));
     screen().tap("bp_save");
     EXPECT_EQ(shop.lastRequest("saveCCModelGroup")["picnum"].toInt(), 3);

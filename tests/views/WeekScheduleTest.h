@@ -4,7 +4,7 @@
 
 namespace tessarune::test {
 
-/// What the tests of the volume editor and of the fixed-message editor both do.
+/// What the tests of the editors of volumes, fixed messages and programmes all do.
 class WeekScheduleTest : public ScreenTest {
 protected:
     using ScreenTest::ScreenTest;

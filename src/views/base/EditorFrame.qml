@@ -9,11 +9,14 @@ Surface {
 
     required property WindowPresenter host
     property alias title: heading.text
+    property alias titleName: heading.objectName
     property alias iconName: glyph.name
     // Laid out from left to right, at the end of the title bar.
     property alias tools: toolRow.data
     // Placed freely in the room under the title bar.
     default property alias content: body.data
+    // An arrow before the home control, which leaves too.
+    property bool backArrow: false
     // False for a window that covers the transport bar too.
     property bool leavesTransportBar: true
 
@@ -27,6 +30,14 @@ Surface {
         height: 72
         spacing: 12
 
+        ButtonBorderSkin {
+            objectName: "bp_back"
+            Layout.rightMargin: -Theme.gapTiny
+            visible: frame.backArrow
+            iconName: "prevbtn75x86"
+            Accessible.name: qsTrId("all_back")
+            onClicked: frame.host.dismiss()
+        }
         ButtonBorderSkin {
             objectName: "bp_home"
             iconName: "ico_accueil"

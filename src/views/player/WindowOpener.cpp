@@ -4,6 +4,7 @@
 #include "events/RadioEvents.h"
 #include "views/base/WindowStack.h"
 #include "views/popups/calendar/PopCalendarPresenter.h"
+#include "views/popups/grid/PopGridEditPresenter.h"
 #include "views/popups/messages/PopCommunicationPresenter.h"
 #include "views/popups/radio/PopRadioInfoPresenter.h"
 #include "views/popups/volumes/PopVolumesEditPresenter.h"
@@ -31,6 +32,13 @@ WindowOpener::WindowOpener(ViewPresenter* playerScreen) : Presenter(playerScreen
     openOn<PopVolumesEditPresenter>(VIEW_EDIT_VOLUMES);
     openOn<PopCommunicationPresenter>(VIEW_EDIT_COMMUNICATIONS);
     openOn<PopCalendarPresenter>(VIEW_EDIT_CALENDAR);
+    const auto gridEditorMemory = std::make_shared<GridEditorMemory>();
+    listen(VIEW_EDIT_GRID, [this, gridEditorMemory](const Shared<CCModelGroupeItem>& grid) {
+        if (auto* editor = windows().find<PopGridEditPresenter>())
+            editor->setCcmgi(grid);
+        else if (playerScreen_.isOnScreen())
+            windows().open<PopGridEditPresenter>(grid, gridEditorMemory);
+    });
 }
 
 } // namespace tessarune

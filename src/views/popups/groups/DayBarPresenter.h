@@ -14,11 +14,14 @@ class DayBarPresenter : public Presenter {
     /// Monday first.
     Q_PROPERTY(QStringList labels READ labels NOTIFY labelsChanged)
     Q_PROPERTY(QStringList shortLabels READ shortLabels NOTIFY labelsChanged)
-    Q_PROPERTY(int index MEMBER index_ NOTIFY dayChanged)
+    Q_PROPERTY(int index READ index WRITE setIndex NOTIFY dayChanged)
 
 public:
     explicit DayBarPresenter(Presenter* editor);
 
+    /// Monday is 0.
+    int index() const { return index_; }
+    void setIndex(int index) { change(index_, index, &DayBarPresenter::dayChanged); }
     /// 1 = Sunday to 7 = Saturday.
     int value() const;
     /// 1 = Monday to 7 = Sunday.

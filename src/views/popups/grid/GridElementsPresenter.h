@@ -1,0 +1,51 @@
+#pragma once
+
+#include "views/base/Presenter.h"
+#include "views/base/RowModel.h"
+#include "views/popups/grid/GridEditorMemory.h"
+
+namespace tessarune {
+
+class CCModelItem;
+
+/// The elements of a programme, each with its hours on one weekday. Every edit goes to the service at once.
+class GridElementsPresenter : public Presenter {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("A region of the programme editor")
+    Q_PROPERTY(tessarune::Rows* rows READ rows CONSTANT)
+    /// The programme has no element, hidden or not.
+    Q_PROPERTY(bool empty READ isEmpty NOTIFY changed)
+    /// 0 by name, 1 by first hour.
+    Q_PROPERTY(int sortMode READ sortMode WRITE setSortMode NOTIFY changed)
+    Q_PROPERTY(bool hideEmpty READ hidesEmpty WRITE setHideEmpty NOTIFY changed)
+
+public:
+    GridElementsPresenter(Presenter* editor, GridEditorMemory& memory);
+
+    Rows* rows() { return &rows_; }
+    bool isEmpty() const { return elements_.isEmpty(); }
+    int sortMode() const { return memory_.sortMode; }
+    void setSortMode(int mode);
+    bool hidesEmpty() const { return memory_.filter_grid_active; }
+    void setHideEmpty(bool on);
+
+    /// The elements are switched to the day already.
+    void show(SharedList<CCModelItem> elements);
+
+    Q_INVOKABLE void toggleHour(int row, int hour);
+    Q_INVOKABLE void askToDelete(int row);
+    Q_INVOKABLE void showInfo(int row);
+
+signals:
+    void changed();
+
+private:
+    void filterGridDataProvider();
+
+    GridEditorMemory& memory_;
+    SharedList<CCModelItem> elements_;
+    RowModel<CCModelItem> rows_;
+};
+
+} // namespace tessarune

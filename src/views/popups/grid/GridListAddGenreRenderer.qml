@@ -1,0 +1,3 @@
+GridSourceTile {
+    pictureCarriesName: true
+}

@@ -1,0 +1,99 @@
+import QtQuick
+import QtQuick.Layouts
+import Tessarune.Controls
+import Tessarune.Views
+
+// An element of a programme. Its name stands above its hours, so that these have the whole width.
+ListRow {
+    id: row
+
+    required property int index
+    required property string label
+    required property string type
+    // Bit H is hour H.
+    required property int heldHours
+    required property int allowedHours
+    property GridElementsPresenter elements
+
+    leftPadding: 6
+    rightPadding: 6
+    topPadding: 0
+    bottomPadding: 6
+
+    Item {
+        Layout.fillWidth: true
+        implicitHeight: heading.height + hours.height
+
+        RowLayout {
+            id: heading
+            x: 6
+            width: parent.width - x
+            height: 36
+            spacing: 0
+
+            Icon {
+                objectName: "ico_type"
+                size: 20
+                color: Theme.textMuted
+                name: ({radio: "ico_suggestions", genre: "ico_genres", ruzizi: "createplaylist24x24",
+                        ambiance: "ambiances"})[row.type] ?? ""
+            }
+            Label {
+                objectName: "lbl_label"
+                Layout.fillWidth: true
+                Layout.leftMargin: Theme.gapSmall
+                text: row.label
+                font: Theme.strongFont
+            }
+            IconButton {
+                objectName: "grp_help"
+                Layout.preferredHeight: heading.height
+                visible: row.over && (row.type === "radio" || row.type === "genre")
+                iconName: "infos18x18"
+                iconSize: 20
+                tip: qsTrId("grid_about_radio")
+                onClicked: row.elements.showInfo(row.index)
+            }
+            IconButton {
+                objectName: "grp_del"
+                Layout.preferredHeight: heading.height
+                visible: row.over
+                iconName: "trash21x21"
+                iconSize: 20
+                tip: qsTrId("all_delete")
+                onClicked: row.elements.askToDelete(row.index)
+            }
+        }
+
+        Item {
+            id: hours
+            y: heading.height
+            width: parent.width
+            height: Theme.touchSize
+
+            // The row's own colour under a finger is that of a free hour.
+            Rectangle {
+                anchors.fill: hours
+                anchors.margins: -2
+                radius: Theme.radiusSmall + 2
+                color: Theme.panel
+            }
+            Repeater {
+                model: 24
+
+                CheckboxGridCellSkin {
+                    required property int index
+
+                    objectName: "cb" + index
+                    x: Math.round(index * hours.width / 24)
+                    width: Math.round((index + 1) * hours.width / 24) - x
+                    text: index
+                    enabled: row.allowedHours & 1 << index
+                    checkable: false
+                    checked: row.heldHours & 1 << index
+                    onClicked: row.elements.toggleHour(row.index, index)
+                }
+            }
+        }
+    }
+}
