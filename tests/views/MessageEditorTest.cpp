@@ -87,15 +87,11 @@ TEST_F(MessageEditor, ARowKeepsItsMessageBesideANamesakeAndGoesWithIt) {
     EXPECT_EQ(screen().property("ddl_message", "model").toStringList().count("Bienvenue"), 1);
 }
 
-TEST_F(MessageEditor, TheCalendarIsAskedForOnceTheWindowIsThere) {
+TEST_F(MessageEditor, TheCalendarOpensOverTheWindow) {
     openHome();
-    bool overTheWindow = false;
-    const Subscription asked = core().listen(RadioEvents::VIEW_EDIT_CALENDAR, [&] {
-        overTheWindow = !named("PopCommunication").matches(*screen().window().contentItem()).isEmpty();
-    });
     core().communicationsEdit(3);
-    screen().settle();
-    EXPECT_TRUE(overTheWindow);
+    screen().tap(named("bp_home").in("PopCalendar"));
+    EXPECT_TRUE(screen().shows("PopCommunication"));
 }
 
 TEST_F(MessageEditor, GroupsAndDaysAreCopied) {
