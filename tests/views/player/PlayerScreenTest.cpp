@@ -41,6 +41,9 @@ TEST_F(PlayerScreen, TheAccordionOpensOneSectionAtATime) {
     openHome();
     shop.clock.advance(9s);
     portray("ViewPlayer");
+    screen().resize({1920, 1200});
+    screen().screenshot("ViewPlayer-large");
+    screen().resize({1280, 800});
 
     const QStringList panels{"grp_ruzizi_add", "grp_ambiance_add", "grp_grid_add", "grp_communication_menu"};
     EXPECT_THAT(shownOf(panels), IsEmpty());
@@ -92,6 +95,34 @@ TEST_F(PlayerScreen, TheMenuAsksForTheEditorOfWhatIsTapped) {
         visit(entry);
     EXPECT_THAT(pages.payloads, ElementsAre(1, 2));
     EXPECT_THAT(others.take(), ElementsAre("ViewEditGrid", "ViewEditCalendar", "ViewEditVolumes", "ViewFindMP3"));
+}
+
+TEST_F(PlayerScreen, UnderAnEditorOnlyTheTransportBarIsLeftAndItWorks) {
+    openHome();
+    const QStringList regions{"LeftMenu", "PlayerInformation", "MainContent", "PlayerControl"};
+    screen().tap("grp_volumes_prg");
+    EXPECT_THAT(shownOf(regions), ElementsAre("PlayerControl"));
+
+    screen().tap("grp_next");
+    const QString title = shop.nextHeard().media->title;
+    shop.clock.advance(500ms);
+    screen().tap("bp_home");
+    EXPECT_EQ(shownOf(regions), regions);
+    EXPECT_EQ(screen().text("lbl_titre"), title);
+    EXPECT_TRUE(screen().shows("img_cover"));
+}
+
+TEST_F(PlayerScreen, TheWheelMovesTheSectionsByThirtyPixelsANotch) {
+    openHome();
+    const auto turn = [this](int notches) {
+        const QPointF place(700, 400);
+        QWheelEvent wheel(place, place, {}, {0, 120 * notches}, {}, {}, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&screen().window(), &wheel);
+        return screen().property("scroll", "contentY").toInt();
+    };
+    EXPECT_EQ(turn(-3), 90);
+    EXPECT_EQ(turn(1), 60);
+    EXPECT_EQ(turn(5), 0);
 }
 
 TEST_F(PlayerScreen, AScreenFirstShownBeforeTheLoginFollowsTheAccountAfterIt) {
