@@ -4,9 +4,11 @@
 #include "events/RadioEvents.h"
 #include "views/base/WindowStack.h"
 #include "views/popups/calendar/PopCalendarPresenter.h"
+#include "views/popups/finder/PopFindMP3Presenter.h"
 #include "views/popups/grid/PopGridEditPresenter.h"
 #include "views/popups/messages/PopCommunicationPresenter.h"
 #include "views/popups/radio/PopRadioInfoPresenter.h"
+#include "views/popups/ruzizi/PopRuziziEditPresenter.h"
 #include "views/popups/volumes/PopVolumesEditPresenter.h"
 
 namespace tessarune {
@@ -39,6 +41,8 @@ WindowOpener::WindowOpener(ViewPresenter* playerScreen) : Presenter(playerScreen
         else if (playerScreen_.isOnScreen())
             windows().open<PopGridEditPresenter>(grid, gridEditorMemory);
     });
+    openOn<PopRuziziEditPresenter>(VIEW_EDIT_RUZIZI);
+    openOn<PopFindMP3Presenter>(VIEW_FIND_MP3);
 }
 
 } // namespace tessarune

@@ -11,7 +11,7 @@ class SelectionList;
 /// interface's language and sorted by those. What was selected stays so, if it is still offered.
 void offerLanguages(SelectionList& list, const QStringList& languages);
 
-/// The address of a music style's 360 x 160 picture, which bears its name.
+/// The address of a music style's 360 x 160 picture.
 QString stylePicture(const RadioCore& core, const QString& style);
 
 } // namespace tessarune

@@ -32,6 +32,13 @@ FilterYearViewPresenter::FilterYearViewPresenter(Presenter* owner) : Presenter(o
     }
 }
 
+QVariantList FilterYearViewPresenter::decades() const {
+    QVariantList decades;
+    for (FilterYearsPresenter* decade : decades_)
+        decades.append(QVariant::fromValue(decade));
+    return decades;
+}
+
 void FilterYearViewPresenter::setEnabledYears(const QList<SelectionList::Item>& years) {
     const auto runs = runsByDecade(years);
     for (FilterYearsPresenter* decade : std::as_const(decades_)) {

@@ -11,12 +11,13 @@ class FilterYearViewPresenter : public Presenter {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A region of a window")
-    Q_PROPERTY(QList<QObject*> decades READ decades CONSTANT)
+    Q_PROPERTY(QVariantList decades READ decades CONSTANT)
 
 public:
     explicit FilterYearViewPresenter(Presenter* owner);
 
-    QList<QObject*> decades() const { return {decades_.begin(), decades_.end()}; }
+    /// Each a `FilterYearsPresenter`, the earliest first.
+    QVariantList decades() const;
 
     /// Offers only these years, whose values are integers in ascending order, and applies the held text again. A
     /// decade without any is disabled, but keeps its years, and what the text selects of them stays in the value.

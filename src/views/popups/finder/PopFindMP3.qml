@@ -1,0 +1,81 @@
+import QtQuick
+import QtQuick.Layouts
+import Tessarune.Controls
+import Tessarune.Views
+
+EditorFrame {
+    id: finder
+
+    required property PopFindMP3Presenter presenter
+
+    host: presenter
+    title: qsTrId("recherche_title")
+    iconName: "search"
+
+    tools: [
+        SearchField {
+            objectName: "ti_find"
+            implicitWidth: Math.round(finder.width * 0.28)
+            iconName: ""
+            leftPadding: Theme.gap
+            placeholderText: qsTrId("recherche_prompt")
+            text: finder.presenter.text
+            onTextEdited: finder.presenter.text = text
+            onAccepted: finder.presenter.find()
+        },
+        ButtonValidSkin {
+            objectName: "bp_find"
+            radius: height / 2
+            iconName: "search"
+            Accessible.name: qsTrId("all_search")
+            onClicked: finder.presenter.find()
+        },
+        ButtonBorderSkin {
+            objectName: "bp_blacklist"
+            Layout.leftMargin: Theme.gap
+            iconName: "btnblacklist25x25off"
+            text: qsTrId("blacklist_title")
+            onClicked: finder.presenter.openBlacklist()
+        },
+        IconButton {
+            objectName: "grp_close"
+            iconName: "ico_close"
+            iconSize: Theme.iconSizeSmall
+            onClicked: finder.presenter.dismiss()
+        }
+    ]
+
+    RowLayout {
+        anchors.fill: parent
+        spacing: Theme.gap
+
+        FinderFilters {
+            Layout.fillHeight: true
+            presenter: finder.presenter.filters
+        }
+
+        ColumnLayout {
+            spacing: Theme.gapSmall
+
+            ScrollList {
+                objectName: "lst_styles"
+                Layout.fillWidth: true
+                Layout.preferredHeight: 88 + Theme.scrollBarSize
+                orientation: ListView.Horizontal
+                spacing: Theme.gapSmall
+                model: finder.presenter.styles
+
+                delegate: FindGenreMp3Renderer {
+                    highlighted: index === finder.presenter.selectedStyle
+                    onClicked: finder.presenter.tapStyle(index)
+                }
+            }
+
+            FinderResults {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                presenter: finder.presenter
+            }
+        }
+    }
+}
