@@ -16,7 +16,7 @@ void WindowPresenter::close() {
 
 QPointF WindowPresenter::placeAtTouch(QSizeF size, QSizeF area, qreal bottomMargin) const {
     constexpr qreal MARGIN = 10;
-    return {std::max(touchPoint_.x() - size.width(), MARGIN),
+    return {std::max(std::min(touchPoint_.x(), area.width() - MARGIN) - size.width(), MARGIN),
             std::max(std::min(touchPoint_.y(), area.height() - bottomMargin - size.height()), MARGIN)};
 }
 
