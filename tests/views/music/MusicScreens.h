@@ -8,8 +8,13 @@ namespace tessarune::test {
 /// The ways into the RuZizi editor and the music finder, and a look at their lists.
 class MusicScreens : public ScreenTest {
 protected:
-    void openEditor(const QString& name) { core().RuZiziEdit(ruzizi(name)); }
-    void openFinder() { core().viewFindMP3(); }
+    void tapInRuziziMenu(const Target& target) {
+        if (!screen().shows("grp_ruzizi_add"))
+            screen().tap("grp_ruzizi");
+        screen().tap(target.in("grp_ruzizi_add"));
+    }
+    void openEditor(const QString& name) { tapInRuziziMenu(rowWith(name)); }
+    void openFinder() { screen().tap("grp_rechercher"); }
     void tapStyle(const QString& name) { screen().tap(rowWith(name).in("lst_styles")); }
 
     Shared<Radio> ruzizi(const QString& name) const {

@@ -1,6 +1,5 @@
 #include "MusicScreens.h"
 #include "models/CCConfig.h"
-#include "views/popups/ruzizi/PopRuziziAddPlaylistPresenter.h"
 
 namespace tessarune::test {
 namespace {
@@ -9,7 +8,7 @@ const QString FAVOURITES = "Coups de cœur", LONG = "Journée entière";
 constexpr int ROW_PITCH = 84;
 
 struct Ruzizis : MusicScreens {
-    void openCreation() { windows().open<PopRuziziAddPlaylistPresenter>(); }
+    void openCreation() { tapInRuziziMenu("bp_add"); }
     void addResult(int index) {
         screen().tap(named("bp_add_ruzizi").in(track(index)));
         screen().tap("bp_save");
@@ -147,7 +146,13 @@ TEST_F(Ruzizis, UnsavedChangesOutliveAReloadAndAreSavedOnTheWayToTheFinder) {
     EXPECT_TRUE(screen().shows("PopFindMP3"));
     EXPECT_EQ(core().current_ruzizi_rad, rad);
     screen().tap("bp_home");
+
+    // Until an editor is left for home, the track that plays goes to that RuZizi too.
+    const QString playing = shop.player().currentQueueItem()->label;
+    screen().tap("bp_add_ruzizi");
+    screen().tap("bp_save");
     openEditor("Trésors");
+    EXPECT_EQ(titleOf(11), playing);
     Recorded home(core(), RadioEvents::VIEW_HOME);
     screen().tap(named("grp_close").in("PopRuziziEdit"));
     EXPECT_EQ(home.count(), 1);
@@ -162,7 +167,6 @@ TEST_F(Ruzizis, UnsavedChangesOutliveAReloadAndAreSavedOnTheWayToTheFinder) {
 TEST_F(Ruzizis, ARowIsPlayedOrAddedToARuzizi) {
     openHome();
     openEditor(FAVOURITES);
-    screen().settle();
     const Shared<MediaMP3> media = ruzizi(FAVOURITES)->playlist.at(2)->media;
     core().cconfig->setBlacklistFor(media->id, true);
     screen().tap(track(2));

@@ -11,6 +11,7 @@
 #include "platform/audio/Sound.h"
 #include "platform/http/Address.h"
 #include "views/base/WindowStack.h"
+#include "views/popups/ruzizi/PopRuziziSelectPresenter.h"
 
 #include <QRegularExpression>
 
@@ -88,7 +89,9 @@ void PlayingTrackPresenter::confirmBlacklist(const Shared<CCBlacklistItem>& chan
     }
 }
 
-void PlayingTrackPresenter::addToRuzizi() {}
+void PlayingTrackPresenter::addToRuzizi() {
+    windows().open<PopRuziziSelectPresenter>(media_);
+}
 
 void PlayingTrackPresenter::makeAmbiance() {}
 

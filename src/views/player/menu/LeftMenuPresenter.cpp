@@ -15,6 +15,7 @@
 #include "views/base/WindowStack.h"
 #include "views/pictures/PictureLoader.h"
 #include "views/popups/grid/PopGridAddPresenter.h"
+#include "views/popups/ruzizi/PopRuziziAddPlaylistPresenter.h"
 
 namespace tessarune {
 
@@ -99,7 +100,9 @@ void LeftMenuPresenter::editGrid(int row) {
         core().GridEdit(grid);
 }
 
-void LeftMenuPresenter::addRuzizi() {}
+void LeftMenuPresenter::addRuzizi() {
+    windows().open<PopRuziziAddPlaylistPresenter>();
+}
 
 void LeftMenuPresenter::addAmbiance() {}
 
