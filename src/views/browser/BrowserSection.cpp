@@ -7,6 +7,7 @@
 #include "views/base/WindowStack.h"
 #include "views/browser/BrowserItem.h"
 #include "views/popups/grid/PopGridAddPresenter.h"
+#include "views/popups/ruzizi/PopRuziziAddPlaylistPresenter.h"
 
 namespace tessarune {
 namespace {
@@ -87,7 +88,8 @@ const BrowserSection& BrowserSection::of(const QString& mode) {
                                                .stripItemType = "HBrowserItemRuZiziListRenderer",
                                                .tileType = "HBrowserThumbRuZizi",
                                                .content = ruzizis,
-                                               .addKey = QT_TRID_NOOP("all_add_ruzizi")},
+                                               .addKey = QT_TRID_NOOP("all_add_ruzizi"),
+                                               .openAddWindow = open<PopRuziziAddPlaylistPresenter>},
                                               {.mode = MODE_AMBIANCES,
                                                .iconName = "ambiances",
                                                .titleKey = QT_TRID_NOOP("menu_ambiance"),

@@ -8,7 +8,6 @@ const QString FAVOURITES = "Coups de cœur", LONG = "Journée entière";
 constexpr int ROW_PITCH = 84;
 
 struct Ruzizis : MusicScreens {
-    void openCreation() { tapInRuziziMenu("bp_add"); }
     void addResult(int index) {
         screen().tap(named("bp_add_ruzizi").in(track(index)));
         screen().tap("bp_save");
@@ -25,7 +24,7 @@ struct Ruzizis : MusicScreens {
 TEST_F(Ruzizis, OneIsBuiltFromSearchResultsReorderedPlayedAndStillThereAfterALogin) {
     shop.service.musicOnly();
     openHome();
-    openCreation();
+    tapInRuziziMenu("bp_add");
     screen().fill("ti_label", "Brunch");
     screen().tap("bmp");
     screen().tap("picture3");
@@ -83,7 +82,7 @@ TEST_F(Ruzizis, OneIsBuiltFromSearchResultsReorderedPlayedAndStillThereAfterALog
 TEST_F(Ruzizis, ANewOneNeedsAFreeNameAndIsCreatedOnce) {
     openHome();
     const qsizetype before = core().listRuZizis.size();
-    openCreation();
+    screen().tap(named("grp_add").in(named("ruzizi").in("scroll")));
     screen().tap("bp_save");
     answer("ruzizi_err_no_name");
     screen().fill("ti_label", FAVOURITES.toUpper());
