@@ -21,6 +21,8 @@ bool isFirstRun(Stores& stores);
 
 /// Replaces the manager's stored list by `accounts`, sealed, if one is stored under that same manager key.
 bool refreshManagerList(Stores& stores, const QString& managerKey, const ValueList& accounts);
+/// The same, but also starts the list on a device that has none. The key "reset" first empties a stored list.
+void adoptManagerList(Stores& stores, const QString& managerKey, const ValueList& accounts);
 
 } // namespace LocalStores
 } // namespace tessarune

@@ -6,6 +6,7 @@ DropDownBase {
 
     property alias inputMethodHints: field.inputMethodHints
     property alias buttonWidth: openButton.width
+    property alias validator: field.validator
 
     FieldFrame {
         anchors.fill: box

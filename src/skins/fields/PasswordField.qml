@@ -5,6 +5,7 @@ TextInputSkin {
     id: field
 
     property alias revealed: reveal.checked
+    property alias revealName: reveal.objectName
 
     endRoom: Theme.touchSize
     echoMode: revealed ? TextInput.Normal : TextInput.Password

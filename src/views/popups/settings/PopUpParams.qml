@@ -1,0 +1,45 @@
+import QtQuick
+import QtQuick.Layouts
+import Tessarune.Controls
+import Tessarune.Views
+
+// The settings window. It covers the whole application and shows one page at a time.
+EditorFrame {
+    id: popup
+
+    required property PopUpParamsPresenter presenter
+
+    host: presenter
+    leavesTransportBar: false
+    iconName: "ico_settings"
+    title: qsTrId("params_title")
+    tools: IconButton {
+        objectName: "grp_close"
+        iconName: "ico_close"
+        iconSize: Theme.iconSizeSmall
+        tip: qsTrId("all_close")
+        onClicked: popup.presenter.dismiss()
+    }
+
+    SettingsForm {
+        anchors.fill: parent
+        visible: popup.presenter.state === PopUpParamsPresenter.Normal
+        presenter: popup.presenter
+    }
+    Loader {
+        anchors.centerIn: parent
+        active: popup.presenter.state === PopUpParamsPresenter.Pass
+        sourceComponent: PinKeypad {
+            presenter: popup.presenter.manager
+            onCancelled: popup.presenter.showForm()
+        }
+    }
+    Loader {
+        anchors.fill: parent
+        active: popup.presenter.state === PopUpParamsPresenter.Admin
+        sourceComponent: RightsPage {
+            presenter: popup.presenter.manager
+            onCancelled: popup.presenter.showForm()
+        }
+    }
+}
