@@ -1,13 +1,12 @@
 #pragma once
 
 #include "support/screen/ScreenTest.h"
-#include "views/popups/settings/PopUpParamsPresenter.h"
 
 namespace tessarune::test {
 
 class SettingsScreen : public ScreenTest {
 protected:
-    void openSettings() { windows().open<PopUpParamsPresenter>(); }
+    void openSettings() { screen().tap("bp_settings"); }
     bool isOpen() { return screen().shows("PopUpParams"); }
     bool isTicked(const Target& box) { return screen().property(box, "checked").toBool(); }
     void expectAlert(const QString& text) { EXPECT_EQ(shop.takeAlerts(), QStringList(text)); }

@@ -11,6 +11,7 @@
 #include "platform/stores/Stores.h"
 #include "views/base/HelpLink.h"
 #include "views/base/WindowStack.h"
+#include "views/popups/settings/PopUpParamsPresenter.h"
 
 namespace tessarune {
 namespace {
@@ -69,7 +70,10 @@ void PlayerInformationPresenter::updateOffers() {
     emit offersChanged();
 }
 
-void PlayerInformationPresenter::openSettings() {}
+void PlayerInformationPresenter::openSettings() {
+    if (core().cconfig)
+        windows().open<PopUpParamsPresenter>();
+}
 
 void PlayerInformationPresenter::openQrCode() {}
 
