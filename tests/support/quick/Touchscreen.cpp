@@ -115,6 +115,8 @@ bool isScrolling(QQuickItem& root) {
 Touchscreen::Touchscreen(QQuickWindow& window, std::function<void()> waitForWork)
     : window_(window), waitForWork_(std::move(waitForWork)) {
     switchTransitionsOff(window);
+    // Two taps on one spot follow each other faster here than a finger's, and Qt would take them for a double tap.
+    qApp->styleHints()->setMouseDoubleClickInterval(0);
     if (!window.isVisible())
         window.show();
     window.requestActivate();

@@ -31,7 +31,7 @@ protected:
 
 TEST_F(SettingsForm, WhatIsSavedTakesEffectInTheRunningPlayer) {
     shop.service.setAccount(
-        {{"CCC_BASIC_HORAIRES", "8:30,19:00"}, {"CCC_TOPS", QString(24, '0')}, {"CCC_MQTT_EN", "0"}});
+        {{"CCC_BASIC_HORAIRES", "8:30,19:00"}, {"CCC_TOPS", "000000001100001111100000"}, {"CCC_MQTT_EN", "0"}});
     RemoteApp remote(shop);
     openHome();
     openSettings();
@@ -41,6 +41,7 @@ TEST_F(SettingsForm, WhatIsSavedTakesEffectInTheRunningPlayer) {
     screen().choose("_ddl_activity", "fleuriste");
     screen().choose("_ddl_hour2", "11");
     type("_ddl_min2", "1x05");
+    screen().tap(named("cb8").in("tops"));
     screen().tap(named("cb11").in("tops"));
     tickFolder("Pop");
     EXPECT_FALSE(screen().item(withText("Fiesta Latina")).isEnabled()) << "three folders are ticked";
@@ -53,7 +54,7 @@ TEST_F(SettingsForm, WhatIsSavedTakesEffectInTheRunningPlayer) {
     EXPECT_FALSE(isOpen());
     EXPECT_EQ(stored("CCC_ACTIVITY"), "fleuriste");
     EXPECT_EQ(stored("CCC_BASIC_HORAIRES"), "08:30,11:10");
-    EXPECT_EQ(stored("CCC_TOPS"), "000000000001000000000000");
+    EXPECT_EQ(stored("CCC_TOPS"), "000000000101001111100000");
     shop.clock.advance(10s);
     EXPECT_THAT(mirroredFolders(), ElementsAre("Jazz", "Pop"));
     remote.command("pause");

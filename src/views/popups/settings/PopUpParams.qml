@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Tessarune.Controls
 import Tessarune.Views
 
@@ -35,7 +34,9 @@ EditorFrame {
         }
     }
     Loader {
-        anchors.fill: parent
+        anchors.centerIn: parent
+        width: parent.width
+        height: Math.min(implicitHeight, parent.height)
         active: popup.presenter.state === PopUpParamsPresenter.Admin
         sourceComponent: RightsPage {
             presenter: popup.presenter.manager

@@ -11,7 +11,10 @@ Item {
     property alias buttons: buttonRow.data
     property real maximumWidth: 1440
 
+    implicitHeight: column.implicitHeight
+
     ColumnLayout {
+        id: column
         anchors.horizontalCenter: page.horizontalCenter
         width: Math.min(page.width, page.maximumWidth)
         height: page.height

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Tessarune.Controls
 import Tessarune.Views
 
@@ -23,8 +22,8 @@ Item {
         objectName: "bmp_see_logo"
         x: Theme.gap
         y: preview.presenter.position < 0.3 ? preview.height - height - Theme.gap : Theme.gap
-        width: 96
-        height: 40
+        width: 128
+        height: 48
         crop: false
     }
     Item {

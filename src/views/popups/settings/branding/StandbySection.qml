@@ -11,7 +11,7 @@ SettingsSection {
     readonly property real labelWidth: 128
 
     title: qsTrId("params_veille")
-    iconName: "maximize"
+    iconName: "standby"
     hint: qsTrId("params_veille_hint")
 
     RowLayout {

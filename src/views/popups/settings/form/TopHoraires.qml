@@ -4,14 +4,13 @@ import Tessarune.Controls
 import Tessarune.Views
 
 // One box for each hour of the day: in one row, or in two where one would make them too narrow for a finger.
-Grid {
+GridLayout {
     id: row
 
     required property ShopHoursPresenter presenter
 
-    Layout.fillWidth: true
-    Layout.preferredWidth: 1
-    columns: width >= 24 * Theme.touchSize ? 24 : 12
+    columns: Window.width >= 1200 ? 24 : 12
+    columnSpacing: 0
     rowSpacing: 2
 
     Repeater {
@@ -22,7 +21,7 @@ Grid {
             required property string modelData
 
             objectName: "cb" + index
-            width: Math.floor(row.width / row.columns)
+            Layout.fillWidth: true
             text: modelData
             checkable: false
             checked: row.presenter.tops[index] === "1"
