@@ -41,6 +41,8 @@ public:
         core().dispatch(RadioEvents::FIND_MP3_RESULT, found);
         drawFrame();
         const qreal spare = read("contentHeight") - read("height") - FRAMES * PIXELS_PER_FRAME;
+        if (spare < 0)
+            throw std::runtime_error("The results do not show");
         for (int frame = 0; frame < FRAMES; ++frame) {
             list_->setProperty("contentY", read("originY") + spare / 2 + frame * PIXELS_PER_FRAME);
             drawFrame();

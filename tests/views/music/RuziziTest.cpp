@@ -153,7 +153,7 @@ TEST_F(Ruzizis, UnsavedChangesOutliveAReloadAndAreSavedOnTheWayToTheFinder) {
     openEditor("Trésors");
     EXPECT_EQ(titleOf(11), playing);
     Recorded home(core(), RadioEvents::VIEW_HOME);
-    screen().tap(named("grp_close").in("PopRuziziEdit"));
+    screen().tap("bp_back");
     EXPECT_EQ(home.count(), 1);
     EXPECT_EQ(core().current_ruzizi_rad, nullptr);
     EXPECT_EQ(callCount("saveRuZizi"), 1);

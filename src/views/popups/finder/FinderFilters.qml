@@ -33,18 +33,15 @@ Panel {
                 FilterGroup {
                     title: qsTrId("filter_languages")
 
-                    ListCtrl {
+                    ListLanguesSkin {
                         objectName: "lst_langues"
                         Layout.fillWidth: true
-                        Layout.preferredHeight: count * Theme.touchSize
+                        Layout.preferredHeight: count * Theme.touchSize + 2 * inset
+                        spacing: 0
                         interactive: false
                         model: panel.presenter.languages
-                        delegate: MobileListRenderer {
+                        delegate: ListTextRenderer {
                             height: Theme.touchSize
-                            bottomInset: Theme.gapTiny
-                            bottomPadding: Theme.gapTiny
-                            horizontalPadding: 12
-                            fillColor: Theme.raised
                         }
                     }
                 }

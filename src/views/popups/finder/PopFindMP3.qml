@@ -11,6 +11,7 @@ EditorFrame {
     host: presenter
     title: qsTrId("recherche_title")
     iconName: "search"
+    backArrow: true
 
     tools: [
         SearchField {
@@ -36,12 +37,6 @@ EditorFrame {
             iconName: "btnblacklist25x25off"
             text: qsTrId("blacklist_title")
             onClicked: finder.presenter.openBlacklist()
-        },
-        IconButton {
-            objectName: "grp_close"
-            iconName: "ico_close"
-            iconSize: Theme.iconSizeSmall
-            onClicked: finder.presenter.dismiss()
         }
     ]
 

@@ -11,6 +11,7 @@ EditorFrame {
     host: presenter
     title: presenter.name
     iconName: "createplaylist24x24"
+    backArrow: true
 
     tools: [
         ButtonSkin {
@@ -24,12 +25,6 @@ EditorFrame {
             iconName: "btn_ajouter_plus20x20"
             text: qsTrId("ruzizi_add_tracks")
             onClicked: editor.presenter.addTracks()
-        },
-        IconButton {
-            objectName: "grp_close"
-            iconName: "ico_close"
-            iconSize: Theme.iconSizeSmall
-            onClicked: editor.presenter.dismiss()
         }
     ]
 
