@@ -1,10 +1,12 @@
 #include "tq_sorvane_mobile.h"
 
+#include "AndroidAppUpdater.h"
 #include "ViewMain.h"
 #include "controllers/Engine.h"
 #include "controllers/RadioCore.h"
 #include "platform/Platform.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/settings/Settings.h"
 #include "skins/InterfaceEngine.h"
 #include "views/base/PointerWatch.h"
 #include "views/base/WindowStack.h"
@@ -44,6 +46,7 @@ struct tq_sorvane_mobile::Interface {
     DebugConsolePresenter console{context, *window};
     const std::unique_ptr<QQuickItem> consoleItem = windows.draw(console, stage);
     ViewMain viewMain{context, rootView};
+    AndroidAppUpdater appUpdater{context, platform.settings.updateUrl + "/updates/update_tq_sorvane_android.xml"};
 };
 
 tq_sorvane_mobile::tq_sorvane_mobile(const Platform& platform, Engine& engine) : engine_(engine) {
@@ -62,6 +65,7 @@ tq_sorvane_mobile::~tq_sorvane_mobile() {
 
 void tq_sorvane_mobile::start() {
     engine_.core().startCore();
+    interface_->appUpdater.start();
 }
 
 QQuickWindow& tq_sorvane_mobile::window() const {

@@ -18,7 +18,7 @@ public:
     tq_sorvane_mobile(const Platform& platform, Engine& engine);
     ~tq_sorvane_mobile();
 
-    /// Once the window shows: starts the core.
+    /// Once the window shows: starts the core and looks for an update.
     void start();
 
     QQuickWindow& window() const;

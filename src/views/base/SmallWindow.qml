@@ -14,6 +14,9 @@ FocusScope {
     // Without a title the content starts at the top, beside the close control.
     property bool titled: true
     property bool modal: true
+    // Lies under the veil.
+    property alias backdrop: backdropArea.data
+    property alias veilColor: veil.color
     property alias closeEnabled: closer.enabled
     property real padding: Theme.gap
     property real boxWidth: 300
@@ -25,7 +28,13 @@ FocusScope {
 
     anchors.fill: parent
 
+    Item {
+        id: backdropArea
+        anchors.fill: parent
+    }
+
     Surface {
+        id: veil
         anchors.fill: parent
         visible: frame.modal
         color: Theme.scrim

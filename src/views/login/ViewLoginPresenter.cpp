@@ -4,6 +4,9 @@
 #include "controllers/RadioCore.h"
 #include "platform/Platform.h"
 #include "platform/stores/Stores.h"
+#include "views/base/HelpPages.h"
+#include "views/base/WindowStack.h"
+#include "views/login/PopUpForgetCredentialsPresenter.h"
 
 namespace tessarune {
 
@@ -48,6 +51,14 @@ void ViewLoginPresenter::logIn() {
         alert(qtTrId("all_pass_missing"));
     else
         core().tryLogin(login_, password_);
+}
+
+void ViewLoginPresenter::openHelp() const {
+    openHelpPages(platform());
+}
+
+void ViewLoginPresenter::recoverCredentials() const {
+    windows().open<PopUpForgetCredentialsPresenter>();
 }
 
 } // namespace tessarune

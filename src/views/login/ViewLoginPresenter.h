@@ -3,6 +3,7 @@
 #include "platform/Value.h"
 #include "platform/clock/Timer.h"
 #include "views/base/ViewPresenter.h"
+#include "views/login/LanguageSelectorPresenter.h"
 
 namespace tessarune {
 
@@ -15,13 +16,18 @@ class ViewLoginPresenter : public ViewPresenter {
     Q_PROPERTY(QString password MEMBER password_ NOTIFY credentialsChanged)
     /// The logins of the manager's list of shop accounts, when the device holds one.
     Q_PROPERTY(QStringList accounts READ accounts NOTIFY accountsChanged)
+    Q_PROPERTY(tessarune::LanguageSelectorPresenter* language READ language CONSTANT)
 
 public:
     explicit ViewLoginPresenter(const ViewContext& context);
 
     QStringList accounts() const;
+    LanguageSelectorPresenter* language() { return &language_; }
+
     Q_INVOKABLE void chooseAccount(int index);
     Q_INVOKABLE void logIn();
+    Q_INVOKABLE void openHelp() const;
+    Q_INVOKABLE void recoverCredentials() const;
 
 signals:
     void credentialsChanged();
@@ -34,6 +40,7 @@ private:
     QString login_;
     QString password_;
     ValueList accounts_;
+    LanguageSelectorPresenter language_{this};
     Timer waitForCore_{clock(), [this] { entered(); }};
 };
 

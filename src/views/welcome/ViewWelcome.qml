@@ -9,10 +9,28 @@ Surface {
 
     anchors.fill: parent
 
+    // Until the first frame covers it.
+    Icon {
+        anchors.centerIn: parent
+        name: "logo_stacked"
+        size: 240
+    }
+
+    VideoDisplaySmooth {
+        objectName: "vd"
+        anchors.fill: parent
+        source: view.presenter.video
+        onCompleted: view.presenter.finish()
+        onFailed: view.presenter.finish()
+    }
+
     ButtonValidSkin {
         objectName: "bp_close"
-        anchors.centerIn: parent
-        text: qsTrId("alert_ok")
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: Theme.gapHuge
+        iconName: "arrow_right"
+        text: qsTrId("welcome_start")
         onClicked: view.presenter.finish()
     }
 }

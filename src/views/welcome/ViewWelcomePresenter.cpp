@@ -8,6 +8,14 @@
 
 namespace tessarune {
 
+void ViewWelcomePresenter::entered() {
+    change(video_, core().URL_WEB + "medias/sorvane/videos/welcome_sorvane2.mp4", &ViewWelcomePresenter::videoChanged);
+}
+
+void ViewWelcomePresenter::left() {
+    change(video_, {}, &ViewWelcomePresenter::videoChanged);
+}
+
 void ViewWelcomePresenter::finish() {
     platform().stores.open(LocalStores::CONFIG).set("welcome_video", false);
     core().dispatch(RadioEvents::VIEW_PLAYER);
