@@ -11,23 +11,6 @@ struct RootView : ScreenTest {
     ViewMain::State state() { return application().viewMain().state(); }
 };
 
-TEST_F(RootView, OnlyTheFirstLoginOfADeviceLeadsThroughTheWelcome) {
-    launch();
-    shop.clock.advance(2s);
-    EXPECT_TRUE(shop.service.calls("loadCCConfig").isEmpty());
-
-    core().tryLogin(demo::DemoShop::LOGIN, demo::DemoShop::PASSWORD);
-    ASSERT_TRUE(waitUntil([&] { return state() != Login; }));
-    EXPECT_EQ(state(), Welcome);
-    EXPECT_FALSE(core().isPlayerView);
-    screen().tap(named("bp_close").in("ViewWelcome"));
-    EXPECT_TRUE(screen().shows("ViewPlayer"));
-
-    relaunch();
-    EXPECT_FALSE(screen().shows("ViewLogin"));
-    EXPECT_TRUE(shop.player().isPlaying());
-}
-
 TEST_F(RootView, FallbackChangesTheViewOnlyWhileNobodyIsLoggedIn) {
     shop.service.goAway();
     openHome();

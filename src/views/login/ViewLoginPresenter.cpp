@@ -4,7 +4,7 @@
 #include "controllers/RadioCore.h"
 #include "platform/Platform.h"
 #include "platform/stores/Stores.h"
-#include "views/base/HelpPages.h"
+#include "views/base/HelpLink.h"
 #include "views/base/WindowStack.h"
 #include "views/login/PopUpForgetCredentialsPresenter.h"
 
@@ -54,7 +54,7 @@ void ViewLoginPresenter::logIn() {
 }
 
 void ViewLoginPresenter::openHelp() const {
-    openHelpPages(platform());
+    tessarune::openHelp(platform());
 }
 
 void ViewLoginPresenter::recoverCredentials() const {

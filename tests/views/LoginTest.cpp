@@ -1,0 +1,133 @@
+#include "controllers/LocalStores.h"
+#include "platform/Json.h"
+#include "support/screen/ScreenTest.h"
+
+namespace tessarune::test {
+namespace {
+
+using namespace demo::DemoShop;
+
+constexpr auto VIDEO = "medias/sorvane/videos/welcome_sorvane2.mp4";
+
+struct LoginScreen : ScreenTest {
+    Store& config() { return shop.device().stores.open(LocalStores::CONFIG); }
+    void expectAlert(const char* key) { EXPECT_EQ(shop.takeAlerts(), QStringList(qtTrId(key))); }
+};
+
+TEST_F(LoginScreen, ChecksWhatIsTypedAndKeepsItAfterARefusal) {
+    config().set("welcome_video", false);
+    launch();
+    portray("ViewLogin");
+    screen().tap("bp_connect");
+    expectAlert("all_login_missing");
+    screen().fill("ti_login", LOGIN);
+    screen().tap("bp_connect");
+    expectAlert("all_pass_missing");
+    EXPECT_TRUE(shop.service.calls().isEmpty());
+
+    screen().fill("ti_password", "wrong");
+    EXPECT_FALSE(screen().property("ti_password", "displayText").toString().contains("wrong"));
+    screen().tap("bp_connect");
+    expectAlert("login_err_forget_pass");
+    EXPECT_EQ(screen().property("ti_login", "text"), LOGIN);
+
+    screen().fill("ti_password", PASSWORD);
+    screen().tap("bp_connect");
+    EXPECT_TRUE(screen().shows("ViewPlayer"));
+}
+
+TEST_F(LoginScreen, AManagersListWaitsForAChoice) {
+    config().set("welcome_video", false);
+    core().saveLocalCredentials("last", "used");
+    const ValueList accounts{Record{{"CCC_LOGIN", "other"}, {"CCC_PASS", "x"}},
+                             Record{{"CCC_LOGIN", LOGIN}, {"CCC_PASS", PASSWORD}}};
+    shop.device().stores.open(LocalStores::MANAGER_LIST).set("ar_logins", QString(Json::write(accounts)));
+    launch();
+    shop.clock.advance(3s);
+    screen().choose("ddl_comptes", LOGIN);
+    portray("ViewLogin-manager");
+    EXPECT_TRUE(shop.service.calls().isEmpty());
+
+    screen().tap("bp_connect");
+    EXPECT_TRUE(core().isUserLogged);
+}
+
+TEST_F(LoginScreen, TheChosenLanguageHoldsAcrossARestartAndPicksTheHelp) {
+    shop.settings.helpHost = "help.test";
+    quit();
+    launch();
+    screen().tap("bp_help");
+    screen().tap("bmp_main");
+    screen().tap("ti_login");
+    EXPECT_EQ(screen().texts("grp_open"), QStringList({"Français", "Español"}));
+    screen().screenshot("LanguageSelector");
+    screen().tap("es_ES");
+    EXPECT_FALSE(screen().shows("grp_open"));
+    screen().tap("bp_help");
+    EXPECT_EQ(shop.device().runtime.opened,
+              QStringList({"https://help.test/zedadizu/aide/pdf/tessarune/User_Guide_tessarune.pdf",
+                           "http://help.test/zedadizu/aide/appFaq/view/Fr/Global/tutos.html"}));
+
+    quit();
+    launch();
+    EXPECT_EQ(screen().text("bp_connect"), "Iniciar sesión");
+}
+
+TEST_F(LoginScreen, LostCredentialsAreSentOnlyToAKnownAddress) {
+    launch();
+    screen().tap("bp_lost");
+    portray("PopUpForgetCredentials");
+    for (const auto& [address, key] :
+         {std::pair{"shop@example.c", "login_email_err"}, std::pair{"nobody@example.com", "login_email_not_found"}}) {
+        screen().fill("ti_email", address);
+        screen().tap("bp_save");
+        expectAlert(key);
+    }
+    EXPECT_EQ(shop.service.methods(), QStringList("getInfoFromEmailAbo"));
+
+    screen().fill("ti_email", EMAIL);
+    screen().tap("bp_save");
+    EXPECT_EQ(shop.lastRequest("sendCredentialsForRadio")["email"], EMAIL);
+    EXPECT_EQ(shop.takeAlerts(), QStringList(qtTrId("login_credential_send_email") + ' ' + EMAIL));
+    EXPECT_FALSE(screen().shows("PopUpForgetCredentials"));
+}
+
+struct Welcome : LoginScreen {
+    // A test machine may have no sound server.
+    Welcome() { warnings.allow("PulseAudio"); }
+
+    void logInForTheFirstTime() {
+        launch();
+        core().tryLogin(LOGIN, PASSWORD);
+        ASSERT_TRUE(waitUntil([this] { return core().isUserLogged; }));
+    }
+    void expectThePlayerScreenForGood() {
+        ASSERT_TRUE(waitUntil([this] { return core().isPlayerView; }));
+        relaunch();
+        EXPECT_TRUE(shop.player().isPlaying());
+    }
+};
+
+TEST_F(Welcome, PlaysToItsEndOnTheFirstLoginOnly) {
+    logInForTheFirstTime();
+    EXPECT_FALSE(core().isPlayerView);
+    expectThePlayerScreenForGood();
+    EXPECT_FALSE(shop.service.requests(VIDEO).isEmpty());
+}
+
+TEST_F(Welcome, CanBeClosedWhileTheVideoHangs) {
+    shop.service.stallPath(VIDEO);
+    logInForTheFirstTime();
+    screen().screenshotInAllLanguages("ViewWelcome");
+    screen().tap("bp_close");
+    expectThePlayerScreenForGood();
+}
+
+TEST_F(Welcome, AVideoThatFailsLeadsOn) {
+    shop.service.failPath(VIDEO);
+    logInForTheFirstTime();
+    expectThePlayerScreenForGood();
+}
+
+} // namespace
+} // namespace tessarune::test
