@@ -65,8 +65,10 @@ TEST_F(Storing, AKillAtAnyInstantLeavesAWholeStore) {
         ASSERT_EQ(store.value("filler").toText().size(), filler.size());
         const pid_t writer = fork();
         ASSERT_GE(writer, 0);
-        for (int count = 1; writer == 0; ++count)
-            store.set("count", count);
+        if (writer == 0) {
+            for (int count = 1;; ++count)
+                store.set("count", count);
+        }
         usleep(static_cast<useconds_t>(clock.random() * 20'000));
         kill(writer, SIGKILL);
         waitpid(writer, nullptr, 0);
