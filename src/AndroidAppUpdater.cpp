@@ -40,12 +40,6 @@ std::optional<Feed> readFeed(const QByteArray& document) {
     return xml.hasError() ? std::nullopt : std::optional(feed);
 }
 
-/// A package is fetched or opened only over the web, and never less safely than its feed was read.
-bool mayLeadTo(const QString& feedAddress, const QString& packageAddress) {
-    const QUrl package = urlOfAddress(packageAddress);
-    return isWebUrl(package) && (package.scheme() == "https" || urlOfAddress(feedAddress).scheme() == "http");
-}
-
 QString progressText(qint64 loaded, qint64 total) {
     return total > 0 ? QString("Downloading: %1%").arg(qRound(100.0 * loaded / total))
                      : QString("Downloading: %1 MB").arg(loaded / 1e6, 0, 'f', 1);
@@ -62,6 +56,11 @@ AndroidAppUpdater::AndroidAppUpdater(const ViewContext& context, QString feedAdd
 
 QString AndroidAppUpdater::getAppVersion() const {
     return platform().runtime.version();
+}
+
+bool AndroidAppUpdater::mayLeadTo(const QString& feedAddress, const QString& packageAddress) {
+    const QUrl package = urlOfAddress(packageAddress);
+    return isWebUrl(package) && (package.scheme() == "https" || urlOfAddress(feedAddress).scheme() == "http");
 }
 
 void AndroidAppUpdater::start() {

@@ -18,6 +18,9 @@ public:
     void start();
     QString getAppVersion() const;
 
+    /// A package is fetched or opened only over the web, and never less safely than its feed was read.
+    static bool mayLeadTo(const QString& feedAddress, const QString& packageAddress);
+
 private:
     void checkVersion(const HttpResult& feed);
     void downloadUpdate();

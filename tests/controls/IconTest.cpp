@@ -55,8 +55,6 @@ TEST(Icons, ThePlayingIconMovesOnlyWhileItCanBeSeen) {
 
     scene.evaluate("row.visible = false");
     EXPECT_EQ(scene.evaluate("icon.moving"), false);
-    scene.evaluate("row.visible = true; Motion.paused = true");
-    EXPECT_EQ(scene.evaluate("icon.moving"), false);
 }
 
 TEST(Icons, Sheet) {

@@ -1,3 +1,4 @@
+#include "AndroidAppUpdater.h"
 #include "support/Files.h"
 #include "support/screen/ScreenTest.h"
 
@@ -59,14 +60,10 @@ TEST_F(SelfUpdate, AnythingButAWholeDownloadFailsAndCanBeAskedAgain) {
     EXPECT_FALSE(QFile::exists(package));
 }
 
-TEST_F(SelfUpdate, AFeedReadOverHttpsNeverLeadsToPlainHttp) {
-    shop.settings.updateUrl =
-        QString("https://%1:%2").arg(shop.settings.serviceHost.host).arg(shop.settings.serviceHost.port);
-    quit();
-    shop.service.offerUpdate("2");
-    openHome();
-    EXPECT_TRUE(core().showAskUpdate);
-    EXPECT_EQ(core().updateDownloadFileURL, "");
+TEST(UpdateFeed, ReadOverHttpsNeverLeadsToPlainHttp) {
+    EXPECT_FALSE(AndroidAppUpdater::mayLeadTo("https://a.test/feed.xml", "http://a.test/player.apk"));
+    EXPECT_FALSE(AndroidAppUpdater::mayLeadTo("HTTPS://a.test/feed.xml", "HTTP://a.test/player.apk"));
+    EXPECT_TRUE(AndroidAppUpdater::mayLeadTo("https://a.test/feed.xml", "https://b.test/player.apk"));
 }
 
 } // namespace

@@ -7,7 +7,7 @@ Item {
     property bool running: true
     property color color: Theme.accent
     property real size: Theme.iconSize
-    readonly property bool moving: running && visible && Theme.animated && !Motion.paused
+    readonly property bool moving: running && visible && Theme.animated
     property int step: 0
 
     implicitWidth: size

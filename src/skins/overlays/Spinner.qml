@@ -6,7 +6,7 @@ Item {
 
     property color color: Theme.accent
     property int step: 0
-    readonly property bool moving: visible && Theme.animated && !Motion.paused
+    readonly property bool moving: visible && Theme.animated
 
     implicitWidth: Theme.iconSize
     implicitHeight: Theme.iconSize

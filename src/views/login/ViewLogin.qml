@@ -11,9 +11,13 @@ Surface {
     anchors.fill: parent
 
     component Band: FrostedGlass {
+        id: glass
+
+        property color tint: "#0DFFFFFF"
+
         Rectangle {
             anchors.fill: parent
-            color: "#0DFFFFFF"
+            color: glass.tint
         }
         Rectangle {
             width: parent.width
@@ -123,6 +127,7 @@ Surface {
         y: view.height - height
         width: view.width
         height: Theme.transportBarHeight
+        tint: "#A61B1A1A"
         behind: backdrop
 
         RowLayout {

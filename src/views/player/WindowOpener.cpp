@@ -10,6 +10,7 @@
 #include "views/popups/radio/PopRadioInfoPresenter.h"
 #include "views/popups/ruzizi/PopRuziziEditPresenter.h"
 #include "views/popups/volumes/PopVolumesEditPresenter.h"
+#include "views/standby/PopInactivePresenter.h"
 
 namespace tessarune {
 
@@ -31,6 +32,7 @@ WindowOpener::WindowOpener(ViewPresenter* playerScreen) : Presenter(playerScreen
     });
 
     using namespace RadioEvents;
+    openOn<PopInactivePresenter>(IS_INACTIVE_ON);
     openOn<PopVolumesEditPresenter>(VIEW_EDIT_VOLUMES);
     openOn<PopCommunicationPresenter>(VIEW_EDIT_COMMUNICATIONS);
     openOn<PopCalendarPresenter>(VIEW_EDIT_CALENDAR);

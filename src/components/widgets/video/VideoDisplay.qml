@@ -42,8 +42,9 @@ Item {
     }
 
     onStatusChanged: {
+        // Later, because whoever hears of it may clear the source, on which the status depends.
         if (status === "playbackError")
-            failed()
+            Qt.callLater(failed) // qmllint disable compiler
     }
     onSourceChanged: {
         surface.source = ""

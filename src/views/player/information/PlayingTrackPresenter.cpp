@@ -9,8 +9,8 @@
 #include "models/MediaMP3.h"
 #include "models/QueueItem.h"
 #include "platform/audio/Sound.h"
-#include "platform/http/Address.h"
 #include "views/base/WindowStack.h"
+#include "views/pictures/PictureAddresses.h"
 #include "views/popups/ruzizi/PopRuziziSelectPresenter.h"
 
 #include <QRegularExpression>
@@ -41,7 +41,7 @@ PlayingTrackPresenter::PlayingTrackPresenter(Presenter* panel) : Presenter(panel
 void PlayingTrackPresenter::showEntry(const QueueItem& entry) {
     const QString fileName = Tools::getFileNameFromURL(entry.source);
     if (entry.media || startsWithHash(fileName)) {
-        cover_ = withQuery(core().URL_WEB + "php_image.php", {{"hash", fileName}});
+        cover_ = coverAddress(core().URL_WEB, fileName);
         coverShown_ = true;
     }
     if (entry.media) {

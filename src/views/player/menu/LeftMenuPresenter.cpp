@@ -13,6 +13,7 @@
 #include "platform/runtime/Runtime.h"
 #include "views/base/HomeSearch.h"
 #include "views/base/WindowStack.h"
+#include "views/pictures/PictureAddresses.h"
 #include "views/pictures/PictureLoader.h"
 #include "views/popups/grid/PopGridAddPresenter.h"
 #include "views/popups/ruzizi/PopRuziziAddPlaylistPresenter.h"
@@ -143,7 +144,7 @@ void LeftMenuPresenter::update() {
 // The logo
 
 QString LeftMenuPresenter::ownLogo() const {
-    return core().URL_WEB + "medias/perso_clients/" + QString::number(core().cconfig->id) + "/perso_logo.jpg";
+    return shopLogosAddress(core().URL_WEB, core().cconfig->id) + "perso_logo.jpg";
 }
 
 void LeftMenuPresenter::reloadLogo() {

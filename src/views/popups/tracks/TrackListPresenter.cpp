@@ -7,15 +7,15 @@
 #include "models/CCConfig.h"
 #include "models/QueueItem.h"
 #include "models/Radio.h"
-#include "platform/http/Address.h"
 #include "views/base/WindowStack.h"
+#include "views/pictures/PictureAddresses.h"
 #include "views/popups/ruzizi/PopRuziziSelectPresenter.h"
 
 namespace tessarune {
 namespace {
 
 QString coverOf(const MediaMP3& media, const QString& webServer) {
-    return media.md5.isEmpty() ? QString() : withQuery(webServer + "php_image.php", {{"hash", media.md5}});
+    return media.md5.isEmpty() ? QString() : coverAddress(webServer, media.md5);
 }
 
 } // namespace

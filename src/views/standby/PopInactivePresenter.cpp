@@ -1,0 +1,66 @@
+#include "views/standby/PopInactivePresenter.h"
+
+#include "components/player/Boxplay.h"
+#include "controllers/RadioCore.h"
+#include "events/RadioEvents.h"
+#include "helpers/Tools.h"
+#include "models/CCConfig.h"
+#include "models/QueueItem.h"
+#include "platform/Platform.h"
+#include "platform/http/Address.h"
+#include "views/pictures/PictureAddresses.h"
+#include "views/player/information/PlayerInformationPresenter.h"
+
+namespace tessarune {
+namespace {
+
+QString activityPicture(const RadioCore& core) {
+    return core.cconfig ? core.URL_WEB + "medias/sorvane/veille_bg/" + percentEncoded(core.cconfig->activity) + ".jpg"
+                        : QString();
+}
+
+} // namespace
+
+PopInactivePresenter::PopInactivePresenter(const ViewContext& context)
+    : WindowPresenter(context, Cover::All), look_(StandbyLook::read(platform().stores)),
+      background_(clock(), look_.pictureFolder, activityPicture(core())) {
+    if (core().cconfig)
+        logo_ = shopLogosAddress(core().URL_WEB, core().cconfig->id) + "perso_logo_veille.png";
+    if (const auto entry = player().currentQueueItem()) {
+        cover_ = PlayerInformationPresenter::mp3_image_source;
+        showTrack(entry->label, entry->artist);
+    }
+    showDate();
+
+    using namespace RadioEvents;
+    listen(IS_INACTIVE_OFF, &PopInactivePresenter::close);
+    listen(TIMER_SECOND, &PopInactivePresenter::showDate);
+    listen(PLAYER_LOAD_SOUND, [this](const QueueItem& entry) {
+        if (entry.media)
+            change(cover_, coverAddress(core().URL_WEB, Tools::getFileNameFromURL(entry.source)),
+                   &PopInactivePresenter::trackChanged);
+    });
+    listen(PLAYER_ID3, [this](const Id3Notice& sound) {
+        const QString title = Tools::firstUpper(sound.tags.songName);
+        showTrack(title.isEmpty() ? Tools::getFileNameFromURL(sound.url) : title, sound.tags.artist);
+    });
+    listen(PLAYER_MP3_FADEOUT, [this] { showTrack({}, {}); });
+}
+
+QColor PopInactivePresenter::fill() const {
+    QColor fill = QColor::fromRgb(look_.overlayColor);
+    fill.setAlphaF(static_cast<float>(look_.overlayOpacity));
+    return fill;
+}
+
+void PopInactivePresenter::showDate() {
+    change(date_, Tools::date2String(clock().now().date()), &PopInactivePresenter::dateChanged);
+}
+
+void PopInactivePresenter::showTrack(const QString& title, const QString& artist) {
+    title_ = title;
+    artist_ = artist;
+    emit trackChanged();
+}
+
+} // namespace tessarune
