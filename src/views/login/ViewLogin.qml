@@ -81,7 +81,7 @@ Surface {
                     Layout.fillWidth: true
                     visible: view.presenter.accounts.length > 0
                     model: view.presenter.accounts
-                    currentIndex: view.presenter.accounts.indexOf(view.presenter.login)
+                    currentIndex: view.presenter.chosenAccount
                     placeholderText: qsTrId("login_choose_account")
                     onActivated: index => view.presenter.chooseAccount(index)
                 }

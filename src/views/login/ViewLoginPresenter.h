@@ -16,12 +16,15 @@ class ViewLoginPresenter : public ViewPresenter {
     Q_PROPERTY(QString password MEMBER password_ NOTIFY credentialsChanged)
     /// The logins of the manager's list of shop accounts, when the device holds one.
     Q_PROPERTY(QStringList accounts READ accounts NOTIFY accountsChanged)
+    /// The entry of that list whose login is in the field; -1 when there is none.
+    Q_PROPERTY(int chosenAccount READ chosenAccount NOTIFY credentialsChanged)
     Q_PROPERTY(tessarune::LanguageSelectorPresenter* language READ language CONSTANT)
 
 public:
     explicit ViewLoginPresenter(const ViewContext& context);
 
     QStringList accounts() const;
+    int chosenAccount() const { return static_cast<int>(accounts().indexOf(login_)); }
     LanguageSelectorPresenter* language() { return &language_; }
 
     Q_INVOKABLE void chooseAccount(int index);

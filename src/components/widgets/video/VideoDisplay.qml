@@ -44,7 +44,7 @@ Item {
     onStatusChanged: {
         // Later, because whoever hears of it may clear the source, on which the status depends.
         if (status === "playbackError")
-            Qt.callLater(failed) // qmllint disable compiler
+            Qt.callLater(failed) // qmllint disable type
     }
     onSourceChanged: {
         surface.source = ""
