@@ -5,6 +5,7 @@
 #include "controllers/remote/IncomingMessage.h"
 #include "controllers/remote/Publications.h"
 #include "controllers/remote/RemoteCommands.h"
+#include "events/Commands.h"
 #include "events/RadioEvents.h"
 #include "models/CCConfig.h"
 #include "platform/Json.h"
@@ -15,13 +16,19 @@ namespace tessarune {
 namespace {
 
 constexpr qsizetype MAX_CREDENTIAL_LENGTH = 12;
+constexpr int MAX_COMPLAINTS_IN_A_ROW = 10;
+
+/// The service may leave a group out altogether.
+QString topicLevel(const QString& group) {
+    return group.isEmpty() ? "none" : group;
+}
 
 BrokerAccount brokerAccountOf(const CCConfig& account) {
     const QString id = QString::number(account.id);
     return {.clientId = "wqv" + id,
             .userName = account.mqtt_login,
             .password = account.mqtt_pass,
-            .baseTopic = "wqv/" + account.mqtt_grp + '/' + account.mqtt_grp2 + '/' + id};
+            .baseTopic = "wqv/" + topicLevel(account.mqtt_grp) + '/' + topicLevel(account.mqtt_grp2) + '/' + id};
 }
 
 } // namespace
@@ -93,13 +100,13 @@ void MQTTControl::receive(const QByteArray& payload) {
     switch (message.verdict) {
     case IncomingMessage::NotJson:
         MQTT_LOG.error("Publish: json error !");
-        core_.logMQTT("json error", "json");
+        complain("json error", "json");
         break;
     case IncomingMessage::NoCommand:
-        core_.logMQTT("no cmd", "format");
+        complain("no cmd", "format");
         break;
     case IncomingMessage::NoKey:
-        core_.logMQTT("no K1", "format");
+        complain("no K1", "format");
         MQTT_LOG.error("Publish: no K1 !");
         break;
     case IncomingMessage::WrongKey:
@@ -114,14 +121,24 @@ void MQTTControl::receive(const QByteArray& payload) {
 
 void MQTTControl::refuseKey() {
     if (++core_.k1_error_count >= 2) {
-        core_.logMQTT(QString("erreur K1 nbr:%1<br>Soit il y a 2 Voredured pour 1 player ou bien tentative de hack. "
-                              "Une valeur trop élevée de nbr signifie une tentative de piratage")
-                          .arg(core_.k1_error_count),
-                      "k1");
+        complain(QString("erreur K1 nbr:%1<br>Soit il y a 2 Voredured pour 1 player ou bien tentative de hack. "
+                         "Une valeur trop élevée de nbr signifie une tentative de piratage")
+                     .arg(core_.k1_error_count),
+                 "k1");
     }
     // A wrong key is likely to be another player's right one.
     MQTT_LOG.error(QString("Publish: K1 error ") + IncomingMessage::MASK);
     publish(Publications::wrongKey());
+}
+
+// Calls reach the service one at a time, so a flood of bad payloads would keep the playlist request waiting.
+void MQTTControl::complain(const QString& message, const QString& type) {
+    if (!core_.isPending(Commands::LOG_MQTT))
+        complaintsInARow_ = 0;
+    if (complaintsInARow_ == MAX_COMPLAINTS_IN_A_ROW)
+        return;
+    ++complaintsInARow_;
+    core_.logMQTT(message, type);
 }
 
 } // namespace tessarune

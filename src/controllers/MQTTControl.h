@@ -37,11 +37,15 @@ private:
     void publishOn(const char* subtopic, const Record& message);
     void receive(const QByteArray& payload);
     void refuseKey();
+    /// Sends a line to the service's log, unless too many are still on their way.
+    void complain(const QString& message, const QString& type);
 
     const Platform& platform_;
     RadioCore& core_;
     Boxplay& player_;
     std::unique_ptr<BrokerLink> link_;
+    /// Since the service last had answered them all.
+    int complaintsInARow_ = 0;
     Subscriptions reports_;
 };
 

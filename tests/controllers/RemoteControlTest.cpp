@@ -277,6 +277,23 @@ TEST_F(RemoteControl, NoPayloadDisturbsTheMusicOrShowsTheKey) {
     EXPECT_THAT(shop.logged(MQTT_KEY) + shop.logged("u002dkey"), IsEmpty());
 }
 
+TEST_F(RemoteControl, AFloodOfBadPayloadsDoesNotHoldUpThePlaylistRequest) {
+    startMusic();
+    shop.service.forgetReceived();
+    shop.service.stall("logMQTT");
+    constexpr int FLOOD = 60;
+    for (int count = 0; count < FLOOD; ++count)
+        app.post("noise");
+    ASSERT_TRUE(waitUntil([&] { return shop.logged("Publish: json error !").size() == FLOOD; }));
+    core.restartCurrentPlaylist(true);
+    shop.service.release();
+    shop.settle();
+    EXPECT_EQ(shop.service.methods().indexOf("getPlaylist"), 10);
+
+    app.send("{}");
+    EXPECT_EQ(remoteLog().last(), "format: no cmd");
+}
+
 TEST_F(RemoteControl, RetriesEverMoreSlowlyAndKeepsNothingForLater) {
     shop.logIn();
     demo::Broker& broker = shop.service.broker();
