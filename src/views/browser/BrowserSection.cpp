@@ -6,6 +6,7 @@
 #include "models/CCModels.h"
 #include "views/base/WindowStack.h"
 #include "views/browser/BrowserItem.h"
+#include "views/popups/ambiance/PopAmbianceAddPresenter.h"
 #include "views/popups/grid/PopGridAddPresenter.h"
 #include "views/popups/ruzizi/PopRuziziAddPlaylistPresenter.h"
 
@@ -98,7 +99,8 @@ const BrowserSection& BrowserSection::of(const QString& mode) {
                                                .stripItemType = "HBrowserItemAmbiancesListRenderer",
                                                .tileType = "HBrowserThumbAmbiances",
                                                .content = ambiances,
-                                               .addKey = QT_TRID_NOOP("all_add_ambiances")},
+                                               .addKey = QT_TRID_NOOP("all_add_ambiances"),
+                                               .openAddWindow = open<PopAmbianceAddPresenter>},
                                               {.mode = MODE_GRIDS,
                                                .iconName = "ico_programmation",
                                                .titleKey = QT_TRID_NOOP("all_mes_programmes"),

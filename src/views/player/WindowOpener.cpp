@@ -3,6 +3,7 @@
 #include "controllers/RadioCore.h"
 #include "events/RadioEvents.h"
 #include "views/base/WindowStack.h"
+#include "views/popups/ambiance/PopAmbianceAddPresenter.h"
 #include "views/popups/calendar/PopCalendarPresenter.h"
 #include "views/popups/finder/PopFindMP3Presenter.h"
 #include "views/popups/grid/PopGridEditPresenter.h"
@@ -29,6 +30,10 @@ void WindowOpener::openOn(EventName<Payload> event) {
 WindowOpener::WindowOpener(ViewPresenter* playerScreen) : Presenter(playerScreen), playerScreen_(*playerScreen) {
     connect(&core(), &RadioCore::radioInfoRequested, this, [this](const Shared<Radio>& radio, bool isGenre) {
         windows().open<PopRadioInfoPresenter>(radio, isGenre);
+    });
+    // Every window knows the touch that opened it.
+    connect(&core(), &RadioCore::ambianceWindowRequested, this, [this](QPointF, const Shared<AmbianceItem>& ambiance) {
+        windows().open<PopAmbianceAddPresenter>(ambiance);
     });
 
     using namespace RadioEvents;

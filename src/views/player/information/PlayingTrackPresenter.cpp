@@ -11,6 +11,7 @@
 #include "platform/audio/Sound.h"
 #include "views/base/WindowStack.h"
 #include "views/pictures/PictureAddresses.h"
+#include "views/popups/ambiance/PopAmbianceAddPresenter.h"
 #include "views/popups/ruzizi/PopRuziziSelectPresenter.h"
 
 #include <QRegularExpression>
@@ -93,6 +94,9 @@ void PlayingTrackPresenter::addToRuzizi() {
     windows().open<PopRuziziSelectPresenter>(media_);
 }
 
-void PlayingTrackPresenter::makeAmbiance() {}
+void PlayingTrackPresenter::makeAmbiance() {
+    if (media_)
+        windows().open<PopAmbianceAddPresenter>(*media_);
+}
 
 } // namespace tessarune

@@ -28,7 +28,7 @@ Row {
         onClicked: shortcuts.track.addToRuzizi()
     }
     Shortcut {
-        objectName: "bp_make_ambiance"
+        objectName: "bp_amb_from_mp3"
         visible: shortcuts.track.mayMakeAmbiance
         iconName: "genererambiance"
         text: shortcuts.compact ? "" : qsTrId("playing_ambiance")

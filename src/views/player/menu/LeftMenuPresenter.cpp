@@ -15,6 +15,7 @@
 #include "views/base/WindowStack.h"
 #include "views/pictures/PictureAddresses.h"
 #include "views/pictures/PictureLoader.h"
+#include "views/popups/ambiance/PopAmbianceAddPresenter.h"
 #include "views/popups/grid/PopGridAddPresenter.h"
 #include "views/popups/ruzizi/PopRuziziAddPlaylistPresenter.h"
 
@@ -105,7 +106,9 @@ void LeftMenuPresenter::addRuzizi() {
     windows().open<PopRuziziAddPlaylistPresenter>();
 }
 
-void LeftMenuPresenter::addAmbiance() {}
+void LeftMenuPresenter::addAmbiance() {
+    windows().open<PopAmbianceAddPresenter>();
+}
 
 void LeftMenuPresenter::addGrid() {
     windows().open<PopGridAddPresenter>();

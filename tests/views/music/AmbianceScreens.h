@@ -1,0 +1,27 @@
+#pragma once
+
+#include "models/AmbianceItem.h"
+#include "support/screen/ScreenTest.h"
+
+namespace tessarune::test {
+
+/// The ways to an ambiance through the side menu.
+class AmbianceScreens : public ScreenTest {
+protected:
+    void openAmbiance(const QString& name) { tapInMenu(rowWith(name).in("lst_ambiance")); }
+    void openNewAmbiance() { tapInMenu(named("bp_add").in("grp_ambiance_add")); }
+
+    Shared<AmbianceItem> ambiance(const QString& name) const {
+        return core().listAmbiances.find([&](const AmbianceItem& amb) { return amb.label == name; });
+    }
+    qsizetype callCount(const QString& method) const { return shop.service.calls(method).size(); }
+
+private:
+    void tapInMenu(const Target& target) {
+        if (!screen().shows("grp_ambiance_add"))
+            screen().tap("grp_ambiance");
+        screen().tap(target);
+    }
+};
+
+} // namespace tessarune::test
