@@ -18,6 +18,7 @@ FocusScope {
     property alias backdrop: backdropArea.data
     property alias veilColor: veil.color
     property alias closeEnabled: closer.enabled
+    property alias closeVisible: closer.visible
     property real padding: Theme.gap
     property real boxWidth: 300
     property real boxHeight: column.anchors.topMargin + column.implicitHeight + padding

@@ -4,6 +4,7 @@
 #include "events/RadioEvents.h"
 #include "views/base/WindowStack.h"
 #include "views/popups/ambiance/PopAmbianceAddPresenter.h"
+#include "views/popups/ambiance/PopAmbianceEditPresenter.h"
 #include "views/popups/calendar/PopCalendarPresenter.h"
 #include "views/popups/finder/PopFindMP3Presenter.h"
 #include "views/popups/grid/PopGridEditPresenter.h"
@@ -49,6 +50,7 @@ WindowOpener::WindowOpener(ViewPresenter* playerScreen) : Presenter(playerScreen
             windows().open<PopGridEditPresenter>(grid, gridEditorMemory);
     });
     openOn<PopRuziziEditPresenter>(VIEW_EDIT_RUZIZI);
+    openOn<PopAmbianceEditPresenter>(VIEW_EDIT_AMBIANCE);
     openOn<PopFindMP3Presenter>(VIEW_FIND_MP3);
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "MusicScreens.h"
 #include "models/AmbianceItem.h"
-#include "support/screen/ScreenTest.h"
 
 namespace tessarune::test {
 
 /// The ways to an ambiance through the side menu.
-class AmbianceScreens : public ScreenTest {
+class AmbianceScreens : public MusicScreens {
 protected:
     void openAmbiance(const QString& name) { tapInMenu(rowWith(name).in("lst_ambiance")); }
     void openNewAmbiance() { tapInMenu(named("bp_add").in("grp_ambiance_add")); }
@@ -14,7 +14,6 @@ protected:
     Shared<AmbianceItem> ambiance(const QString& name) const {
         return core().listAmbiances.find([&](const AmbianceItem& amb) { return amb.label == name; });
     }
-    qsizetype callCount(const QString& method) const { return shop.service.calls(method).size(); }
 
 private:
     void tapInMenu(const Target& target) {

@@ -8,13 +8,12 @@ using QuickAmbiance = AmbianceScreens;
 
 TEST_F(QuickAmbiance, CreatesOneRecordWhateverGoesWrongFirst) {
     openHome();
-    Recorded edited(core(), RadioEvents::VIEW_EDIT_AMBIANCE);
     openNewAmbiance();
     screen().tap("bp_save");
-    EXPECT_EQ(shop.takeAlerts(), QStringList{qtTrId("ambiance_err_no_name")});
+    answer("ambiance_err_no_name");
     screen().fill("ti_label", "ÉLÉGANCE");
     screen().tap("bp_save");
-    EXPECT_EQ(shop.takeAlerts(), QStringList{qtTrId("ambiance_err_nom_existe")});
+    answer("ambiance_err_nom_existe");
     EXPECT_EQ(screen().text("ti_label"), "ÉLÉGANCE");
     EXPECT_EQ(callCount("saveAmbiance"), 0);
 
@@ -34,8 +33,7 @@ TEST_F(QuickAmbiance, CreatesOneRecordWhateverGoesWrongFirst) {
     releaseService();
     EXPECT_EQ(callCount("saveAmbiance"), 2);
     EXPECT_FALSE(screen().shows("PopAmbianceAdd"));
-    ASSERT_EQ(edited.count(), 1);
-    EXPECT_EQ(edited.payloads[0], ambiance("Sunday brunch"));
+    EXPECT_EQ(screen().text(named("lbl_title").in("PopAmbianceEdit")), "Sunday brunch");
     EXPECT_EQ(shop.lastRequest("saveAmbiance")["ccc_id"].toInt(), demo::DemoShop::ID);
     EXPECT_EQ(shop.lastRequest("saveAmbiance")["info"].toText(), "Warm and unhurried, until noon");
 }
@@ -66,6 +64,20 @@ TEST_F(QuickAmbiance, MakesOneFromThePlayingTrackAndRenamesItLater) {
     EXPECT_EQ(kept->from_med_id, playing->id);
     EXPECT_EQ(kept->picnum, 4);
     EXPECT_EQ(kept->list_amob.items().size(), 1);
+}
+
+TEST_F(QuickAmbiance, MakesOneFromATrackThatWasFound) {
+    openHome();
+    openFinder();
+    tapStyle("Jazz");
+    screen().tap(named("bp_amb_from_media").in(track(1)));
+    screen().fill("ti_label", "Blue hour");
+    screen().tap("bp_save");
+    ASSERT_TRUE(ambiance("Blue hour"));
+    const demo::Track* origin = shop.service.catalogue().track(shop.lastRequest("saveAmbiance")["from_med_id"].toInt());
+    ASSERT_TRUE(origin);
+    EXPECT_EQ(origin->title, titleOf(1));
+    EXPECT_EQ(ambiance("Blue hour")->list_amob.at(0)->style, "jazz");
 }
 
 } // namespace

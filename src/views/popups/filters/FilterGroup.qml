@@ -5,6 +5,7 @@ import Tessarune.Controls
 // A small caption over the controls of one filter.
 ColumnLayout {
     property alias title: caption.text
+    property alias titleAlignment: caption.horizontalAlignment
 
     Layout.alignment: Qt.AlignTop
     Layout.fillHeight: false

@@ -34,6 +34,7 @@ TrackRow {
             visible: row.finder.mayMakeAmbiance
             iconName: "genererambiance"
             tip: qsTrId("recherche_make_ambiance")
+            onClicked: row.finder.makeAmbiance(row.index)
         }
         CheckBoxBlacklistSkin {
             objectName: "cb"

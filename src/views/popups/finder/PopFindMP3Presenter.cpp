@@ -6,6 +6,7 @@
 #include "models/AdminParamsItem.h"
 #include "models/CCConfig.h"
 #include "views/base/WindowStack.h"
+#include "views/popups/ambiance/PopAmbianceAddPresenter.h"
 #include "views/popups/filters/FilterChoices.h"
 #include "views/popups/tracks/PopBlacklistPresenter.h"
 
@@ -59,6 +60,11 @@ void PopFindMP3Presenter::tapStyle(int index) {
 
 void PopFindMP3Presenter::openBlacklist() {
     windows().open<PopBlacklistPresenter>();
+}
+
+void PopFindMP3Presenter::makeAmbiance(int row) {
+    if (const Shared<MediaMP3> media = results_.mediaAt(row))
+        windows().open<PopAmbianceAddPresenter>(*media);
 }
 
 void PopFindMP3Presenter::send() {

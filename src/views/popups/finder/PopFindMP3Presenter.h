@@ -40,6 +40,8 @@ public:
     /// Searches by that style alone, or clears it when it was selected.
     Q_INVOKABLE void tapStyle(int index);
     Q_INVOKABLE void openBlacklist();
+    /// Offers to make an ambiance from that result.
+    Q_INVOKABLE void makeAmbiance(int row);
 
 signals:
     void textChanged();

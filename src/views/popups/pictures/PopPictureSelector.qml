@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Tessarune.Controls
 import Tessarune.Views
 
-SmallWindow {
+TallWindow {
     id: popup
 
     required property PopPictureSelectorPresenter presenter
@@ -11,8 +11,6 @@ SmallWindow {
     host: presenter
     title: qsTrId("pictures_title")
     boxWidth: 200
-    boxHeight: height - 80
-    position: Qt.point(presenter.leftEdge(boxWidth, width), 40)
     padding: Theme.gapSmall
 
     Component {

@@ -51,12 +51,6 @@ void PopPictureSelectorPresenter::choose(int index) {
         answer(index + 1);
 }
 
-qreal PopPictureSelectorPresenter::leftEdge(qreal width, qreal areaWidth) const {
-    constexpr qreal MARGIN = 10;
-    const qreal anchor = touchPoint().x();
-    return anchor + width + MARGIN > areaWidth ? anchor - width : anchor;
-}
-
 void PopPictureSelectorPresenter::answer(int number) {
     if (const auto callback = std::exchange(callback_, nullptr))
         callback(number);

@@ -32,9 +32,6 @@ public:
     Q_INVOKABLE void choose(int index);
     void dismiss() override { answer(CANCELLED); }
 
-    /// The column starts at the touch, or ends there when the right edge is too near.
-    Q_INVOKABLE qreal leftEdge(qreal width, qreal areaWidth) const;
-
 signals:
     void selectionChanged();
 
