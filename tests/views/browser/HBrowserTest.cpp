@@ -150,7 +150,8 @@ TEST_F(BrowserSections, FollowTheHourAndThePictureCache) {
 TEST_F(BrowserSections, TheAddControlOpensTheWindowOfItsKindAtTheTouch) {
     openHome();
     EXPECT_FALSE(screen().shows(named("grp_add").in("genres")));
-    for (const auto& [section, window] : {std::pair{"grids", "PopGridAdd"}}) {
+    for (const auto& [section, window] :
+         {std::pair{"ruzizi", "PopRuziziAddPlaylist"}, {"ambiances", "PopAmbianceAdd"}, {"grids", "PopGridAdd"}}) {
         scrollTo(section);
         screen().tap(named("grp_add").in(section));
         const QQuickItem& box = screen().item(named("box").in(window));
