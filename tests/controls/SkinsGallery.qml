@@ -14,7 +14,13 @@ RowLayout {
         property string selected
         property bool stacked: false
 
-        Label { Layout.preferredWidth: 200; text: sample.name; font: Theme.captionFont; color: Theme.textFaint }
+        Label {
+            Layout.preferredWidth: 200
+            Layout.minimumHeight: 32
+            text: sample.name
+            font: Theme.captionFont
+            color: Theme.textFaint
+        }
         GridLayout {
             id: cells
             columns: sample.stacked ? 1 : 3

@@ -9,7 +9,7 @@ namespace {
 TEST(Skins, AreAllDrawnInOnePicture) {
     QFile gallery(sourcePath("tests/controls/SkinsGallery.qml"));
     ASSERT_TRUE(gallery.open(QIODevice::ReadOnly));
-    QmlScene scene(gallery.readAll(), {2220, 1640});
+    QmlScene scene(gallery.readAll(), {2220, 1700});
     scene.tap("open");
     scene.screenshot("Skins");
 }

@@ -48,6 +48,8 @@ T.Control {
                     const button = item as T.AbstractButton
                     button.text = Qt.binding(() => choice.labels[place.index] ?? "")
                     button.checked = Qt.binding(() => choice.currentIndex === place.index)
+                    if ("afterSelected" in button)
+                        button.afterSelected = Qt.binding(() => choice.currentIndex === place.index - 1)
                     button.clicked.connect(() => choice.choose(place.index))
                 }
             }

@@ -6,6 +6,8 @@ BarButtonBase {
 
     property bool roundedLeft: false
     property bool roundedRight: false
+    // The segment before this one is selected, and needs no divider beside its face.
+    property bool afterSelected: false
 
     background: Item {
         clip: true
@@ -27,13 +29,24 @@ BarButtonBase {
             color: Theme.tinted(Theme.control, segment.chromeColor)
         }
 
+        // Unselected, a hairline parts the segment from the one before it, unless that one stands out already.
         Rectangle {
-            x: Math.round((segment.width - width) / 2)
+            objectName: "divider"
+            y: Theme.gap - Theme.gapTiny
+            width: 1
+            height: segment.height - 2 * y
+            visible: !segment.checked && !segment.afterSelected && !segment.roundedLeft
+            color: Theme.tinted(Theme.outline, segment.chromeColor)
+        }
+
+        Rectangle {
+            x: Theme.gap
             y: segment.height - Theme.gapTiny - height
-            width: segment.checked ? segment.width - 2 * Theme.gap : Theme.gapSmall
+            width: segment.width - 2 * x
             height: 2
             radius: 1
-            color: Theme.tinted(segment.checked ? Theme.accent : Theme.line, segment.chromeColor)
+            visible: segment.checked
+            color: Theme.tinted(Theme.accent, segment.chromeColor)
         }
     }
 }

@@ -9,6 +9,7 @@ T.ProgressBar {
     implicitWidth: 200
     implicitHeight: 12
     padding: 3
+    opacity: enabled ? 1 : Theme.disabledOpacity
 
     background: Pill {
         fillColor: Theme.sunken
