@@ -52,6 +52,13 @@ TEST(Tools, PicksTheDescriptionOfTheLanguage) {
     EXPECT_EQ(Tools::decRadioInfo("en: plain", "fr_FR"), "en: plain");
 }
 
+TEST(Tools, OnlyFrenchAndSpanishAccountsGetTheirOwnLocale) {
+    const std::pair<const char*, const char*> languages[] = {{"fr", "fr_FR"}, {"es", "es_ES"}, {"FR", "en_US"},
+                                                             {"", "en_US"},   {"de", "en_US"}, {"fr_FR", "en_US"}};
+    for (const auto& [language, locale] : languages)
+        EXPECT_EQ(Tools::langue2vers4(language), locale) << language;
+}
+
 TEST(Tools, TranslatesTheFirstOccurrenceOfEachLanguageName) {
     Texts texts;
     texts.setLocale("es_ES");

@@ -1,3 +1,4 @@
+#include "demo/net/Certificate.h"
 #include "platform/runtime/SystemRuntime.h"
 #include "platform/settings/ResetKey.h"
 #include "platform/settings/SettingsReader.h"
@@ -37,6 +38,22 @@ TEST(Settings, AMalformedSettingIsRefusedInOneLineThatNamesIt) {
         EXPECT_FALSE(launch.error.contains('\n') || launch.error.contains("Secret"));
     }
     EXPECT_EQ(readLaunch({}, {}).request, Launch::Request::Refuse);
+}
+
+TEST(Settings, TheAuthorityFileMustHoldACertificate) {
+    const QTemporaryDir folder;
+    const QString certificate = demo::Certificate::inFolder(folder.path()).certificateFile;
+    const QString key = demo::Certificate::inFolder(folder.path()).keyFile;
+    const QString damaged = folder.filePath("damaged.pem");
+    writeFile(damaged, readFile(certificate).replace("MII", "M*I"));
+
+    const auto accepts = [](const QString& path) {
+        return readLaunch({"--service-host=music.test", "--ca-file=" + path}, {}).request == Launch::Request::Run;
+    };
+    EXPECT_TRUE(accepts(certificate));
+    EXPECT_FALSE(accepts(key));
+    EXPECT_FALSE(accepts(damaged));
+    EXPECT_FALSE(accepts(folder.path()));
 }
 
 TEST(Settings, TheResetCodeFollowsTheDateAndHasNoLeadingZeros) {

@@ -3,9 +3,9 @@
 #include "platform/settings/ResetKey.h"
 
 #include <QCommandLineParser>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSslCertificate>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -76,9 +76,19 @@ Reader server(QString Settings::*field) {
     };
 }
 
+/// `QSslCertificate` would load the TLS backend, which cannot start before the application object exists and says so
+/// on the console. So the file is only read as PEM: a block of base64 that holds a DER sequence.
 bool holdsCertificate(const QString& path) {
+    static const QRegularExpression block(R"(-----BEGIN CERTIFICATE-----([A-Za-z0-9+/=\s]+)-----END CERTIFICATE-----)");
+    constexpr qint64 LARGEST_FILE = 1 << 20;
     QFile file(path);
-    return file.open(QIODevice::ReadOnly) && !QSslCertificate::fromDevice(&file).isEmpty();
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QRegularExpressionMatch pem = block.match(QString::fromLatin1(file.read(LARGEST_FILE)));
+    const auto der = QByteArray::fromBase64Encoding(pem.captured(1).simplified().remove(' ').toLatin1(),
+                                                    QByteArray::AbortOnBase64DecodingErrors);
+    constexpr char SEQUENCE = 0x30;
+    return pem.hasMatch() && der && der.decoded.startsWith(SEQUENCE);
 }
 
 std::vector<Definition> definitions() {
