@@ -1,4 +1,5 @@
 #include "controllers/MQTTControl.h"
+#include "demo/data/Table.h"
 #include "demo/net/Broker.h"
 #include "demo/net/Certificate.h"
 #include "models/AmbianceItem.h"
@@ -24,11 +25,6 @@ using testing::SizeIs;
 constexpr char ATTEMPT[] = "Connexion au serveur MQTT en cours";
 constexpr char CONNECTED[] = "Connecté au serveur MQTT";
 
-/// The record as it reads once it has travelled as JSON.
-Record travelled(const Record& record) {
-    return Json::read(Json::write(record))->toRecord();
-}
-
 class RemoteControl : public testing::Test {
 protected:
     RemoteControl() {
@@ -41,11 +37,11 @@ protected:
         app.takePublications();
     }
 
-    /// The publications since the last look, each as its topic and its JSON.
+    /// The publications since the last look, each as its topic and its JSON as sent.
     QStringList published() {
         QStringList lines;
-        for (const auto& [topic, message] : app.takePublications())
-            lines.append(topic + ' ' + Json::write(message));
+        for (const RemoteApp::Publication& publication : app.takePublications())
+            lines.append(publication.topic + ' ' + publication.payload);
         return lines;
     }
 
@@ -81,7 +77,7 @@ TEST_F(RemoteControl, DrivesTheTransportAndReportsTheState) {
     for (const auto& [command, mute, pause] : steps) {
         app.command(command);
         EXPECT_THAT(published(),
-                    ElementsAre(QString(R"(/out/state {"mute":%1,"pause":%2,"type":"state"})").arg(mute, pause)));
+                    ElementsAre(QString(R"(/out/state {"type":"state","pause":%2,"mute":%1})").arg(mute, pause)));
         EXPECT_EQ(shop.card().playing().isEmpty(), pause == "true");
         EXPECT_EQ(shop.card().globalLevel() == 0, mute == "true");
     }
@@ -103,48 +99,50 @@ TEST_F(RemoteControl, DrivesTheTransportAndReportsTheState) {
 }
 
 TEST_F(RemoteControl, PublishesFadesLoadsAndTheFullState) {
+    // Each is compared as sent, members in their order.
+    const auto onlyPayload = [this] {
+        const auto all = app.takePublications();
+        EXPECT_THAT(all, SizeIs(1));
+        EXPECT_EQ(all.value(0).topic, "/out");
+        return all.value(0).payload;
+    };
+    const auto message = [](const char* type, const QList<Record>& parts) {
+        Record whole{{"type", type}};
+        for (const Record& part : parts)
+            whole = demo::joined(whole, part);
+        return Json::write(whole);
+    };
+    const auto track = [](const QueueItem& entry, const QDateTime& time) {
+        return Record{{"time", time.toMSecsSinceEpoch()},
+                      {"artist", entry.artist},
+                      {"label", entry.label},
+                      {"duration", entry.duration},
+                      {"hash", entry.media->md5}};
+    };
+    const auto state = [this] { return Record{{"pause", player.isPaused()}, {"mute", false}, {"volmp3", 0.8}}; };
+
     shop.logIn();
     app.send(R"({"cmd":"fullinfo","k1":""})");
-    EXPECT_EQ(onlyPublication(), travelled({{"type", "fullinfo"},
-                                            {"play_type", ""},
-                                            {"played_name", ""},
-                                            {"grid_item", ""},
-                                            {"artist", ""},
-                                            {"label", ""},
-                                            {"duration", 0},
-                                            {"pause", false},
-                                            {"mute", false},
-                                            {"volmp3", 0.8}}));
+    const Record noPlaylist{{"play_type", ""}, {"played_name", ""}, {"grid_item", ""}};
+    EXPECT_EQ(onlyPayload(),
+              message("fullinfo", {noPlaylist, {{"artist", ""}, {"label", ""}, {"duration", 0}}, state()}));
 
     shop.showPlayer();
     const Shop::Heard first = shop.nextHeard();
-    const auto about = [](const QueueItem& entry, const QDateTime& time, Record message) {
-        message.set("time", time.toMSecsSinceEpoch());
-        message.set("artist", entry.artist);
-        message.set("label", entry.label);
-        message.set("duration", entry.duration);
-        message.set("hash", entry.media->md5);
-        return travelled(message);
-    };
-    Record playlist{{"type", "loadsound"},
-                    {"play_type", "BASIC_SUGGESTION"},
-                    {"played_name", core.playlistActual->played_name},
-                    {"grid_item", core.getGridItemName(core.playlistActual.get())}};
-    EXPECT_EQ(app.takePublications().value(0).message, about(first, first.at, playlist));
+    const Record playlist{{"play_type", "BASIC_SUGGESTION"},
+                          {"played_name", core.playlistActual->played_name},
+                          {"grid_item", core.getGridItemName(core.playlistActual.get())}};
+    EXPECT_EQ(app.takePublications().value(0).payload, message("loadsound", {track(first, first.at), playlist}));
 
     app.command("next");
     ASSERT_TRUE(shop.clock.advanceUntil([this] { return !player.isPlaying(); }));
-    EXPECT_EQ(onlyPublication(), about(first, shop.clock.now(), {{"type", "fadeout"}}));
+    EXPECT_EQ(onlyPayload(), message("fadeout", {track(first, shop.clock.now())}));
 
     const Shop::Heard second = shop.nextHeard(2s);
     app.command("pause");
     app.takePublications();
     app.send(R"({"cmd":"fullinfo","k1":"any key will do"})");
-    playlist.set("type", "fullinfo");
-    playlist.set("pause", true);
-    playlist.set("mute", false);
-    playlist.set("volmp3", 0.8);
-    EXPECT_EQ(onlyPublication(), about(second, shop.clock.now(), playlist));
+    EXPECT_EQ(onlyPayload(), message("fullinfo", {playlist, track(second, shop.clock.now()), state()}));
     EXPECT_EQ(obeyed.count(), 4);
 
     remote.publish_volume({{"type", "volume"}, {"vol_mp3", 0.5}});

@@ -18,7 +18,8 @@ RemoteApp::RemoteApp(Shop& shop)
                                         .keepAlive = 30'000s}) {
     QObject::connect(&client_, &MqttClient::connected, [this] { client_.subscribe(MQTT_TOPIC + QString("/out/#")); });
     QObject::connect(&client_, &MqttClient::received, [this](const QString& topic, const QByteArray& payload) {
-        received_.append({topic.sliced(qstrlen(MQTT_TOPIC)), Json::read(payload).value_or(Value()).toRecord()});
+        received_.append(
+            {topic.sliced(qstrlen(MQTT_TOPIC)), Json::read(payload).value_or(Value()).toRecord(), payload});
     });
     client_.open();
     shop.settle();

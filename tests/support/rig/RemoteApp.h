@@ -16,6 +16,8 @@ public:
         QString topic;
         /// With its members sorted by key.
         Record message;
+        /// As it was sent.
+        QByteArray payload;
     };
 
     explicit RemoteApp(Shop& shop);
