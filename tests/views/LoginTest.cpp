@@ -60,7 +60,7 @@ TEST_F(LoginScreen, TheChosenLanguageHoldsAcrossARestartAndPicksTheHelp) {
     screen().tap("bmp_main");
     screen().tap("ti_login");
     EXPECT_EQ(screen().texts("grp_open"), QStringList({"Français", "Español"}));
-    screen().screenshot("LanguageSelector");
+    portray("LanguageSelector");
     screen().tap("es_ES");
     EXPECT_FALSE(screen().shows("grp_open"));
     screen().tap("bp_help");
@@ -118,7 +118,7 @@ TEST_F(Welcome, PlaysToItsEndOnTheFirstLoginOnly) {
 TEST_F(Welcome, CanBeClosedWhileTheVideoHangs) {
     shop.service.stallPath(VIDEO);
     logInForTheFirstTime();
-    screen().screenshotInAllLanguages("ViewWelcome");
+    portray("ViewWelcome");
     screen().tap("bp_close");
     expectThePlayerScreenForGood();
 }
