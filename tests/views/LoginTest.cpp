@@ -27,6 +27,9 @@ TEST_F(LoginScreen, ChecksWhatIsTypedAndKeepsItAfterARefusal) {
 
     screen().fill("ti_password", "wrong");
     EXPECT_FALSE(screen().property("ti_password", "displayText").toString().contains("wrong"));
+    screen().tap("grp_mask");
+    EXPECT_EQ(screen().property("ti_password", "displayText"), "wrong");
+    screen().tap("grp_mask");
     screen().tap("bp_connect");
     expectAlert("login_err_forget_pass");
     EXPECT_EQ(screen().property("ti_login", "text"), LOGIN);
