@@ -89,6 +89,7 @@ void standbyOverTheHome(benchmark::State& state) {
     }
     state.counters["frames_home"] = homeFrames;
     state.counters["frames_standby"] = standbyFrames;
+    state.counters["frames_ratio"] = double(standbyFrames) / homeFrames;
     state.counters["frame_ms_home"] = homeTime;
     state.counters["frame_ms_standby"] = {standbyTime, benchmark::Counter::kAvgIterations};
     state.counters["frame_ms_over_home"] = {drawingHomeTime, benchmark::Counter::kAvgIterations};
