@@ -28,6 +28,8 @@ public:
     void search(const QString& text) { field_->setProperty("text", text); }
     void scroll(qreal intoSection) { column_->setProperty("contentY", sectionTop_ + intoSection); }
     qsizetype cards() { return screen().items(test::named("card").in("ruzizi")).size(); }
+    /// The pictures of the section that have been decoded, also those of cards kept out of sight.
+    int pictures() { return decodedIn(screen().item("ruzizi")); }
 
     /// The seconds for which `change` holds the interface's thread, until all is laid out for the next frame.
     double cost(const std::function<void()>& change) {
@@ -43,6 +45,13 @@ public:
 
 private:
     void TestBody() override {}
+
+    static int decodedIn(const QQuickItem& item) {
+        int count = item.objectName() == "bmp" && item.property("ready").toBool();
+        for (const QQuickItem* child : item.childItems())
+            count += decodedIn(*child);
+        return count;
+    }
 
     static void layOut(QQuickItem& item) {
         item.ensurePolished();
@@ -69,6 +78,7 @@ void measure(benchmark::State& state, Home& home, const std::function<void(int s
         total += seconds;
         worst = std::max(worst, seconds);
     }
+    state.counters["pictures"] = home.pictures();
     state.counters["frames"] = total / step / FRAME_SECONDS;
     state.counters["worst_frames"] = worst / FRAME_SECONDS;
 }

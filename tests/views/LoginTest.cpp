@@ -27,6 +27,9 @@ TEST_F(LoginScreen, ChecksWhatIsTypedAndKeepsItAfterARefusal) {
 
     screen().fill("ti_password", "wrong");
     EXPECT_FALSE(screen().property("ti_password", "displayText").toString().contains("wrong"));
+    screen().tap("grp_mask");
+    EXPECT_EQ(screen().property("ti_password", "displayText"), "wrong");
+    screen().tap("grp_mask");
     screen().tap("bp_connect");
     expectAlert("login_err_forget_pass");
     EXPECT_EQ(screen().property("ti_login", "text"), LOGIN);
@@ -60,7 +63,7 @@ TEST_F(LoginScreen, TheChosenLanguageHoldsAcrossARestartAndPicksTheHelp) {
     screen().tap("bmp_main");
     screen().tap("ti_login");
     EXPECT_EQ(screen().texts("grp_open"), QStringList({"Français", "Español"}));
-    screen().screenshot("LanguageSelector");
+    portray("LanguageSelector");
     screen().tap("es_ES");
     EXPECT_FALSE(screen().shows("grp_open"));
     screen().tap("bp_help");
@@ -118,7 +121,7 @@ TEST_F(Welcome, PlaysToItsEndOnTheFirstLoginOnly) {
 TEST_F(Welcome, CanBeClosedWhileTheVideoHangs) {
     shop.service.stallPath(VIDEO);
     logInForTheFirstTime();
-    screen().screenshotInAllLanguages("ViewWelcome");
+    portray("ViewWelcome");
     screen().tap("bp_close");
     expectThePlayerScreenForGood();
 }

@@ -35,6 +35,16 @@ TEST_F(StandbyScreen, FollowsTheClockAndTheTrackUntilATouch) {
         EXPECT_TRUE(screen().property(picture, "ready").toBool()) << picture;
     portray("PopInactive");
 
+    const QString hostile = "<b>iPhone</b>" + QString(500, 'w');
+    core().dispatch(RadioEvents::PLAYER_ID3, {track.source, {.songName = hostile, .artist = hostile}});
+    EXPECT_EQ(screen().text("lbl_titre"), hostile);
+    EXPECT_TRUE(screen().property("lbl_titre", "truncated").toBool());
+    const QRectF clock = screen().item("lbl_time").mapRectToScene(screen().item("lbl_time").boundingRect());
+    const QRectF title = screen().item("lbl_titre").mapRectToScene(screen().item("lbl_titre").boundingRect());
+    EXPECT_GE(clock.left(), 0);
+    EXPECT_LE(clock.right(), title.left());
+    EXPECT_LE(title.right(), 1280);
+
     // On the editor's home control, which the touch must not reach.
     screen().tapAt({50, 36});
     shop.clock.advance(1s);

@@ -33,7 +33,7 @@ TEST_F(SelfUpdate, DownloadsOnlyOnceAskedAndThenCallsTheInstaller) {
     ask();
     ask();
     EXPECT_EQ(screen().text("lbl_status"), "Download complete");
-    screen().screenshotInAllLanguages("AndroidAppUpdater");
+    portray("AndroidAppUpdater");
     EXPECT_EQ(readFile(package), "the package");
     shop.clock.advance(2s);
     EXPECT_THAT(opened(), testing::ElementsAre(testing::Truly([this](const QString& address) {

@@ -97,6 +97,7 @@ Surface {
                 PasswordField {
                     id: password
                     objectName: "ti_password"
+                    revealName: "grp_mask"
                     Layout.fillWidth: true
                     placeholderText: qsTrId("all_password")
                     text: view.presenter.password

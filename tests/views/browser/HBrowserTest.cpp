@@ -116,6 +116,26 @@ TEST_F(BrowserSections, TheSearchNarrowsWhatShowsAndNothingElse) {
     EXPECT_TRUE(screen().shows(named("ico_favoris_on").in(card("ruzizi", "Coups de cœur"))));
 }
 
+TEST_F(BrowserSections, TheSideMenuNarrowsAsTheSectionsDo) {
+    shop.service.edit([](demo::Database& db) {
+        db.radios.insert(
+            {{"RAD_CLIENTID", demo::DemoShop::CLIENT_ID}, {"RAD_NAME", "Brunch (live)"}, {"RAD_PICNUM", 3}});
+    });
+    openHome();
+    screen().tap("grp_ruzizi");
+    scrollTo("ruzizi");
+    const auto both = [this] { return std::pair{cards("ruzizi"), screen().texts("lst_ruzizi")}; };
+
+    screen().fill("ti_find", "COUPS|apÉro");
+    const QStringList kept{"Coups de cœur", "Apéro d'été"};
+    EXPECT_EQ(both(), std::pair(kept, kept));
+    // Not a pattern: looked for as it stands.
+    screen().fill("ti_find", "brunch (");
+    EXPECT_EQ(both(), std::pair(QStringList("Brunch (live)"), QStringList("Brunch (live)")));
+    screen().fill("ti_find", ".");
+    EXPECT_EQ(screen().texts("lst_ruzizi").size(), core().listRuZizis.size());
+}
+
 TEST_F(BrowserSections, AnEmptySectionIsFoldedUntilItHasSomething) {
     openHome(demo::Sibling::EMPTY);
     EXPECT_EQ(stripHeight("favoris"), 0);
