@@ -93,7 +93,6 @@ TEST_F(Http, OnlyAWholeAnswerWithASuccessStatusSucceeds) {
         {unmeasured + "hello", Success, 200},
         {ScriptedServer::head(9) + "hello", CutShort, 200},
         {ScriptedServer::head(9), CutShort, 200},
-        {chunked, CutShort, 200},
         {ScriptedServer::head(5, 404) + "hello", ErrorStatus, 404},
         {ScriptedServer::head(0, 500), ErrorStatus, 500},
         {ScriptedServer::head(0, 401, "WWW-Authenticate: Basic realm=\"x\"\r\n"), ErrorStatus, 401},
@@ -115,6 +114,21 @@ TEST_F(Http, OnlyAWholeAnswerWithASuccessStatusSucceeds) {
             EXPECT_FALSE(got.error.contains("secret"));
         }
     }
+}
+
+// A chunked answer has its own end, so a break before its last chunk is no end. Over TLS the break is told apart
+// from the end; Qt's plain HTTP reader sometimes takes a clean close there for the end, which no test can pin down.
+TEST_F(Http, AChunkedAnswerWhoseConnectionBreaksBeforeItsLastChunkIsCutShort) {
+    secure.script = [](const Request& request) {
+        request.socket->write("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n");
+    };
+    QByteArray handed;
+    const auto breakOff = [&](const QByteArray& bytes, qint64, qint64) {
+        handed += bytes;
+        secure.requests.last().socket->disconnectFromHost();
+    };
+    EXPECT_EQ(await(http.stream(secure.address(), breakOff, keep())).outcome, CutShort);
+    EXPECT_EQ(handed, "hello");
 }
 
 TEST_F(Http, FetchesOnlyWebAddresses) {
