@@ -87,6 +87,21 @@ TEST_F(Choosing, ARadioResumesAPausedPlayerButAGridDoesNot) {
     EXPECT_TRUE(shop.player().isPlaying());
 }
 
+TEST_F(Choosing, ASecondChoiceDuringTheFadeOutDoesNotBringTheTrackBack) {
+    const QString fading = shop.heard.last().source;
+    core.playSuggestionId(105);
+    shop.clock.advance(500ms);
+    ASSERT_FALSE(shop.player().isPlaying());
+    core.playGenreId(203);
+    shop.clock.advance(100ms);
+    EXPECT_THAT(shop.card().playing(), SizeIs(1));
+
+    const Shop::Heard next = shop.nextHeard(3s);
+    EXPECT_NE(next.source, fading);
+    EXPECT_EQ(core.playlistActual->played_name, "Jazz");
+    EXPECT_EQ(next.source, core.playlistActual->listPlayableItems.at(0)->url);
+}
+
 TEST_F(Choosing, StopAllLeavesItToTheLoopToAskAgain) {
     shop.service.forgetReceived();
     core.stopAll();
