@@ -1,4 +1,5 @@
 #include "models/AmbianceItem.h"
+#include "models/CCConfig.h"
 #include "models/CCModels.h"
 #include "models/Radio.h"
 #include "models/ServerPlaylistItem.h"
@@ -100,6 +101,15 @@ TEST_F(Choosing, ASecondChoiceDuringTheFadeOutDoesNotBringTheTrackBack) {
     EXPECT_NE(next.source, fading);
     EXPECT_EQ(core.playlistActual->played_name, "Jazz");
     EXPECT_EQ(next.source, core.playlistActual->listPlayableItems.at(0)->url);
+}
+
+TEST_F(Choosing, AChoiceAfterTheLastTrackHasEndedDoesNotPlayThatTrackAgain) {
+    core.account().basic_horaires = "08:00,10:21";
+    ASSERT_TRUE(shop.clock.advanceUntil([&] { return shop.player().isIdle(); }, 15min));
+    Recorded played(core, RadioEvents::PLAYER_PLAY);
+    core.playSuggestionId(105);
+    EXPECT_EQ(played.count(), 0);
+    EXPECT_THAT(shop.card().playing(), IsEmpty());
 }
 
 TEST_F(Choosing, StopAllLeavesItToTheLoopToAskAgain) {
