@@ -49,6 +49,11 @@ TEST(Loop, StandbyComesAMinuteAfterTheLastMovementOnThePlayerScreen) {
     shop.movePointer();
     shop.clock.advance(4s);
     EXPECT_THAT(events.take(), ElementsAre("isInactiveOFF", "isInactiveOn"));
+
+    // A finger that lands where the last one did wakes it all the same.
+    shop.tapWherePointerIs();
+    shop.clock.advance(1s);
+    EXPECT_THAT(events.take(), ElementsAre("isInactiveOFF"));
 }
 
 TEST(Loop, AsksForNothingWhileTheStoredModeIsSwitchedOff) {

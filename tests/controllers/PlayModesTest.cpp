@@ -1,4 +1,5 @@
 #include "models/AmbianceItem.h"
+#include "models/CCConfig.h"
 #include "models/CCModels.h"
 #include "models/Radio.h"
 #include "models/ServerPlaylistItem.h"
@@ -85,6 +86,30 @@ TEST_F(Choosing, ARadioResumesAPausedPlayerButAGridDoesNot) {
     core.playGenreId(203);
     shop.nextHeard(2s);
     EXPECT_TRUE(shop.player().isPlaying());
+}
+
+TEST_F(Choosing, ASecondChoiceDuringTheFadeOutDoesNotBringTheTrackBack) {
+    const QString fading = shop.heard.last().source;
+    core.playSuggestionId(105);
+    shop.clock.advance(500ms);
+    ASSERT_FALSE(shop.player().isPlaying());
+    core.playGenreId(203);
+    shop.clock.advance(100ms);
+    EXPECT_THAT(shop.card().playing(), SizeIs(1));
+
+    const Shop::Heard next = shop.nextHeard(3s);
+    EXPECT_NE(next.source, fading);
+    EXPECT_EQ(core.playlistActual->played_name, "Jazz");
+    EXPECT_EQ(next.source, core.playlistActual->listPlayableItems.at(0)->url);
+}
+
+TEST_F(Choosing, AChoiceAfterTheLastTrackHasEndedDoesNotPlayThatTrackAgain) {
+    core.account().basic_horaires = "08:00,10:21";
+    ASSERT_TRUE(shop.clock.advanceUntil([&] { return shop.player().isIdle(); }, 15min));
+    Recorded played(core, RadioEvents::PLAYER_PLAY);
+    core.playSuggestionId(105);
+    EXPECT_EQ(played.count(), 0);
+    EXPECT_THAT(shop.card().playing(), IsEmpty());
 }
 
 TEST_F(Choosing, StopAllLeavesItToTheLoopToAskAgain) {

@@ -87,6 +87,26 @@ TEST(Playlist, AnAnswerIsFiledByItsHour) {
     }
 }
 
+TEST(Playlist, AnAnswerOfTheWrongShapeStillPlaysWhatItCan) {
+    Shop shop;
+    const QString track = shop.service.serve("track.mp3", silentMp3(3min));
+    answerPlaylist(shop, {7, "x", Value(), entry(21, "mp3", 180, track)},
+                   {{"fix", "nonsense"},
+                    {"picnum", "x"},
+                    {"page_ruzizi", ValueList{}},
+                    {"need_reset_exclusion", Record{}},
+                    {"played_name", 5}});
+    shop.logIn();
+    shop.showPlayer();
+
+    EXPECT_TRUE(shop.clock.advanceUntil([&] { return !shop.heard.isEmpty() && shop.heard.last().source == track; }));
+    shop.clock.advance(1s);
+    EXPECT_TRUE(shop.player().isPlaying());
+    EXPECT_EQ(shop.core().playlistActual->total_duration, 180);
+    EXPECT_THAT(shop.core().airGetLogMedias(500), testing::AllOf(testing::Each(21), testing::Not(IsEmpty())));
+    EXPECT_FALSE(shop.core().isSecoursMode);
+}
+
 TEST(Playlist, TheServiceMayShortenTheExclusions) {
     Shop shop;
     ValueList entries;

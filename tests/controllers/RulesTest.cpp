@@ -6,6 +6,8 @@
 #include "models/CCVols.h"
 #include "support/Testing.h"
 
+#include <cmath>
+
 namespace tessarune {
 namespace {
 
@@ -16,6 +18,14 @@ const QDate SUNDAY(2026, 3, 1);
 
 int at(const char* time) {
     return minuteStart(QTime::fromString(time, Qt::ISODate));
+}
+
+TEST(Rules, SecondsDrawnForARun) {
+    const double justBelowOne = std::nextafter(1.0, 0.0);
+    EXPECT_THAT((QList{changeOfHourSecond(0), changeOfHourSecond(0.5), changeOfHourSecond(justBelowOne)}),
+                ElementsAre(0, 29, 58));
+    EXPECT_THAT((QList{prefetchSecond(0), prefetchSecond(0.5), prefetchSecond(0.99), prefetchSecond(justBelowOne)}),
+                ElementsAre(120, 1860, 3480, 3480));
 }
 
 TEST(Rules, OpeningHours) {

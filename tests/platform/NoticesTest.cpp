@@ -1,3 +1,4 @@
+#include "platform/runtime/GuardedApplication.h"
 #include "support/Files.h"
 #include "support/SimulatedClock.h"
 #include "support/TestPlatform.h"
@@ -55,6 +56,19 @@ TEST_F(Notices, TheConsoleAndItsFileStayBounded) {
     EXPECT_EQ(device.console.lines().size(), Console::MAX_LINES);
     EXPECT_EQ(filesBelow(storage.filePath("logs")), QStringList({"tessarune.log", "tessarune.log.1"}));
     EXPECT_LT(QFileInfo(file).size(), Console::MAX_FILE_SIZE);
+}
+
+TEST_F(Notices, AnErrorThatNothingCaughtIsShownAndTheHandlingEnds) {
+    const auto failing = [](auto error) { return [error]() -> bool { throw error; }; };
+    EXPECT_TRUE(GuardedApplication::guard(failing(std::runtime_error("Servicaller: please set gateway URL first"))));
+    EXPECT_TRUE(GuardedApplication::guard(failing(42)));
+    EXPECT_FALSE(GuardedApplication::guard([] { return false; }));
+    EXPECT_THAT(device.alerts.waiting(),
+                testing::ElementsAre(Alert{"Erreur ", "Error: Servicaller: please set gateway URL first"},
+                                     Alert{"Erreur ", "Error: unknown error"}));
+    EXPECT_THAT(device.logged("UncaughtErrorEvent "),
+                testing::ElementsAre("UncaughtErrorEvent Error: Servicaller: please set gateway URL first",
+                                     "UncaughtErrorEvent Error: unknown error"));
 }
 
 } // namespace

@@ -8,6 +8,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::SizeIs;
 
 struct BoxplayTest : testing::Test, PlayerRig {
     Milliseconds position() const { return card.playing().value(0, {.position = -1ms}).position; }
@@ -69,6 +70,20 @@ TEST_F(BoxplayTest, ResumesWhereItPausedAndDropsTheUrgentEntriesOfThePause) {
     EXPECT_EQ(position(), 3050ms);
     EXPECT_TRUE(player.listQueueUrgent().isEmpty());
     EXPECT_THAT(heard(), ElementsAre("1000 load a", "1000 play", "3050 pause", "20000 play"));
+}
+
+TEST_F(BoxplayTest, PlayDuringAFadeOutLetsTheFadingEntryGoAndTheNextFollow) {
+    player.queueAddEnd({entry("a"), entry("b")});
+    runTo(3050ms);
+    player.next();
+    runTo(3200ms);
+    player.play();
+    player.pause();
+    player.play();
+    runTo(3300ms);
+    EXPECT_THAT(card.playing(), SizeIs(1)) << "a, dying away";
+    runTo(6s);
+    EXPECT_THAT(heard("load"), ElementsAre("1000 load a", "4000 load b"));
 }
 
 TEST_F(BoxplayTest, APauseBeforeAnyEntryEndsWithPlay) {

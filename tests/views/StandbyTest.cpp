@@ -52,6 +52,16 @@ TEST_F(StandbyScreen, FollowsTheClockAndTheTrackUntilATouch) {
     EXPECT_TRUE(screen().shows("PopVolumesEdit"));
 }
 
+TEST_F(StandbyScreen, EndsAtATouchOnTheSpotOfTheLastOne) {
+    openHome();
+    const QPoint menuBelowItsEntries{128, 600};
+    screen().tapAt(menuBelowItsEntries);
+    waitForStandby();
+    screen().tapAt(menuBelowItsEntries);
+    shop.clock.advance(1s);
+    EXPECT_FALSE(screen().shows("PopInactive"));
+}
+
 TEST_F(StandbyScreen, WearsTheStoredLook) {
     StandbyLook{.position = 0.25,
                 .overlayColor = 0x102040,

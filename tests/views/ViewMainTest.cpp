@@ -38,7 +38,9 @@ TEST_F(RootView, TheAccessCodeOpensTheDebugConsole) {
 
     screen().tap("bp_queue");
     const QueueItem& last = *shop.player().listQueueItems().items().last();
-    EXPECT_TRUE(screen().text("DebugConsole").contains(QString("%1s - %2").arg(last.duration).arg(last.label)));
+    // The console shows its lines after whatever wrote them, so on a busy machine the last one may come later.
+    const QString lastLine = QString("%1s - %2").arg(last.duration).arg(last.label);
+    EXPECT_TRUE(waitUntil([&] { return screen().text("DebugConsole").contains(lastLine); }, 5s));
     screen().screenshot("DebugConsole");
 
     Recorded standby(core(), RadioEvents::IS_INACTIVE_ON);

@@ -78,7 +78,9 @@ void Boxplay::play() {
         return;
     if (isPaused())
         queueUrgentClear();
-    if (!deck_.sound)
+    // Without a sound, or with one that fades out and is not to come back over its own fade: the next entry follows.
+    const bool letGo = deck_.status() != Deck::STATUS_LOAD && !deck_.channel && watchdog_.isFading();
+    if (!deck_.sound || letGo)
         return deck_.setStatus(Deck::STATUS_WAIT_QUEUE);
     if (deck_.remaining() < MIN_REMAINING)
         deck_.position = 0ms;

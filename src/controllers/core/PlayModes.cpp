@@ -19,7 +19,10 @@ void PlayModes::playBasic(const Basic& basic, int id, bool start) {
 
     restart(basic.radioKind ? PlaylistWish{.radioId = id, .radioKind = basic.radioKind} : PlaylistWish{}, false);
     if (start) {
-        player_.play();
+        // Only a pause is to be undone. Between two entries, or during a fade-out, the sound held is one that has
+        // been let go of: played again, it would come back over its own fade.
+        if (player_.isPaused())
+            player_.play();
         player_.next();
     }
 }

@@ -7,6 +7,8 @@
 #include "models/ServerPlaylistItem.h"
 #include "models/TimeRules.h"
 
+#include <algorithm>
+
 namespace tessarune {
 
 int minuteStart(QTime time) {
@@ -66,6 +68,17 @@ SharedList<QueueItem> timedEntriesDueAt(const ServerPlaylistItem& playlist, int 
         }
     }
     return due;
+}
+
+int changeOfHourSecond(double draw) {
+    constexpr int LAST = 58;
+    return qRound(draw * LAST);
+}
+
+int prefetchSecond(double draw) {
+    constexpr int FIRST = 120;
+    constexpr int LAST = 3480;
+    return std::min(qRound(draw * LAST + FIRST), LAST);
 }
 
 bool wantsTimeSignal(const CCConfig& account, int hour) {

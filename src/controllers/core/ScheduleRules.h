@@ -27,6 +27,12 @@ SharedList<QueueItem> messagesDueAt(const CCMsgs& messages, QDate day, int time)
 /// The same from the timed entries that come with a playlist.
 SharedList<QueueItem> timedEntriesDueAt(const ServerPlaylistItem& playlist, int time);
 
+/// The second of minute 0 at which this run changes hours, from a random draw in [0, 1): 0 to 58.
+int changeOfHourSecond(double draw);
+/// The second of each hour from which this run fetches the next hour's playlist, from a draw in [0, 1): 120 to 3480,
+/// the last coming up more often than the others.
+int prefetchSecond(double draw);
+
 bool wantsTimeSignal(const CCConfig& account, int hour);
 QueueItem timeSignal(const CCConfig& account, const QString& urlWeb, int hour);
 

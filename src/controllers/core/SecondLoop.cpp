@@ -17,9 +17,6 @@ namespace {
 
 /// How far into its second a tick is aimed.
 constexpr Milliseconds TICK_MARGIN = 5ms;
-constexpr int LAST_CHANGE_OF_HOUR_SECOND = 58;
-constexpr int FIRST_PREFETCH_SECOND = 120;
-constexpr int LAST_PREFETCH_SECOND = 3480;
 /// A track that has this long to go is not cut for the time signal.
 constexpr double TIME_SIGNAL_LIMIT_MS = 120'000;
 
@@ -30,10 +27,9 @@ SecondLoop::SecondLoop(const CoreContext& context, Standby& standby, Timetable& 
       timetable_(timetable), playlists_(playlists), timer_(clock_, [this] { wakeUp(); }) {}
 
 void SecondLoop::start() {
-    changeOfHourSecond_ = qRound(clock_.random() * LAST_CHANGE_OF_HOUR_SECOND);
+    changeOfHourSecond_ = changeOfHourSecond(clock_.random());
     CORE_LOG.debug(QString("random_delay_hour_sec: %1").arg(changeOfHourSecond_));
-    prefetchSecond_ =
-        std::min(qRound(clock_.random() * LAST_PREFETCH_SECOND + FIRST_PREFETCH_SECOND), LAST_PREFETCH_SECOND);
+    prefetchSecond_ = prefetchSecond(clock_.random());
     CORE_LOG.debug(QString("random_getplaylist_hsec: %1").arg(prefetchSecond_));
 
     const QDateTime now = clock_.now();

@@ -11,10 +11,15 @@ Standby::Standby(const CoreContext& context)
     : core_(context.core), countdown_(context.platform.clock, [this] { fallAsleep(); }) {}
 
 void Standby::lookAtPointer() {
-    if (pointer_ && pointer_->position() != lastPosition_) {
-        lastPosition_ = pointer_->position();
-        wake();
-    }
+    if (!pointer_)
+        return;
+    const QPoint position = pointer_->position();
+    const quint64 presses = pointer_->presses();
+    if (position == lastPosition_ && presses == lastPresses_)
+        return;
+    lastPosition_ = position;
+    lastPresses_ = presses;
+    wake();
 }
 
 void Standby::wake() {

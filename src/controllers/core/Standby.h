@@ -15,7 +15,7 @@ public:
     explicit Standby(const CoreContext& context);
 
     void setPointer(const PointerSource* pointer) { pointer_ = pointer; }
-    /// Wakes when the pointer has moved since the last look.
+    /// Wakes when the pointer has moved, or the screen been touched, since the last look.
     void lookAtPointer();
 
     void wake();
@@ -29,6 +29,7 @@ private:
     RadioCore& core_;
     const PointerSource* pointer_ = nullptr;
     QPoint lastPosition_;
+    quint64 lastPresses_ = 0;
     Milliseconds delay_ = 60s;
     bool asleep_ = false;
     Timer countdown_;

@@ -15,19 +15,15 @@ void report(const QString& message) {
         Alerts::instance().show("Erreur ", error);
 }
 
-void reportFromMainThread(const QString& message) {
-    QMetaObject::invokeMethod(qApp, [message] { report(message); });
-}
-
 } // namespace
 
 bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
-    try {
-        return QGuiApplication::notify(receiver, event);
-    } catch (const std::exception& error) {
-        reportFromMainThread(error.what());
-    }
-    return true;
+    return guard([&] { return QGuiApplication::notify(receiver, event); });
+}
+
+void GuardedApplication::reportUncaught(const QString& message) noexcept {
+    // The alerts and the console belong to the main thread.
+    QMetaObject::invokeMethod(qApp, [message] { report(message); });
 }
 
 } // namespace tessarune

@@ -2,6 +2,8 @@
 
 #include <QGuiApplication>
 
+#include <exception>
+
 namespace tessarune {
 
 /// The top-level error handler. An exception that nothing caught while an event, an answer or a timer was being handled
@@ -11,6 +13,23 @@ public:
     using QGuiApplication::QGuiApplication;
 
     bool notify(QObject* receiver, QEvent* event) override;
+
+    /// Runs the handling of one event. What it throws is reported, and the handling counts as done: whatever it had
+    /// still to do is left undone.
+    template <class Handling>
+    static bool guard(Handling&& handling) noexcept {
+        try {
+            return handling();
+        } catch (const std::exception& error) {
+            reportUncaught(error.what());
+        } catch (...) {
+            reportUncaught("unknown error");
+        }
+        return true;
+    }
+
+private:
+    static void reportUncaught(const QString& message) noexcept;
 };
 
 } // namespace tessarune

@@ -1,7 +1,9 @@
 #include "views/base/PointerWatch.h"
 
 #include <QPointerEvent>
+
 #include <QWindow>
+#include <algorithm>
 
 namespace tessarune {
 
@@ -14,6 +16,8 @@ bool PointerWatch::eventFilter(QObject*, QEvent* event) {
         const QList<QEventPoint>& points = static_cast<QPointerEvent*>(event)->points();
         if (!points.isEmpty())
             position_ = points.first().position().toPoint();
+        if (std::ranges::any_of(points, [](const QEventPoint& point) { return point.state() == QEventPoint::Pressed; }))
+            ++presses_;
     }
     return false;
 }

@@ -14,11 +14,13 @@ public:
     explicit PointerWatch(QWindow& window);
 
     QPoint position() const override { return position_; }
+    quint64 presses() const override { return presses_; }
 
 private:
     bool eventFilter(QObject* window, QEvent* event) override;
 
     QPoint position_;
+    quint64 presses_ = 0;
 };
 
 } // namespace tessarune

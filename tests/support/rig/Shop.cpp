@@ -33,6 +33,7 @@ struct Shop::Run final : PointerSource {
     }
 
     QPoint position() const override { return pointer; }
+    quint64 presses() const override { return taps; }
 
     TestPlatform device;
     HttpClient http;
@@ -40,6 +41,7 @@ struct Shop::Run final : PointerSource {
     const Platform platform = device.with(http, card);
     Engine engine{platform};
     QPoint pointer;
+    quint64 taps = 0;
     Subscription hearing;
 };
 
@@ -95,6 +97,10 @@ Shop::Heard Shop::nextHeard(Milliseconds limit) {
 
 void Shop::movePointer() {
     run_->pointer += {1, 1};
+}
+
+void Shop::tapWherePointerIs() {
+    ++run_->taps;
 }
 
 Value Shop::lastRequest(const QString& method) const {

@@ -66,6 +66,8 @@ public:
     Heard nextHeard(Milliseconds limit = 5min);
     /// Moves the pointer that standby watches.
     void movePointer();
+    /// Touches the screen where the pointer already is.
+    void tapWherePointerIs();
 
     /// The first argument of the latest call of that method; none when there has been no such call.
     Value lastRequest(const QString& method) const;
