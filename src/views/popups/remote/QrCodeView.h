@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QImage>
+#include <QQuickPaintedItem>
+#include <QtQml/qqmlregistration.h>
+
+namespace tessarune {
+
+/// A QR code on white, each module a whole number of pixels wide with sharp edges, inside the quiet zone that a
+/// reader needs. Its `image` has one pixel for each module.
+class QrCodeView : public QQuickPaintedItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QImage image MEMBER image_ NOTIFY imageChanged)
+    /// Of the modules as drawn; 0 while there is no room for them.
+    Q_PROPERTY(int moduleSize READ moduleSize NOTIFY imageChanged)
+
+public:
+    /// Light modules on each side, as the standard asks.
+    static constexpr int QUIET_ZONE = 4;
+
+    explicit QrCodeView(QQuickItem* parent = nullptr);
+
+    int moduleSize() const;
+    void paint(QPainter* painter) override;
+
+signals:
+    void imageChanged();
+
+private:
+    QImage image_;
+};
+
+} // namespace tessarune
