@@ -3,6 +3,9 @@
 <TS version="2.1" language="en_US">
 <context>
     <name></name>
+    <message id="account_groups_edit"><source></source><translation>Edit the groups</translation></message>
+    <message id="account_groups_hint"><source></source><translation>Touch a name, then touch it again to rename it.</translation></message>
+    <message id="account_groups_title"><source></source><translation>Groups of accounts</translation></message>
     <message id="all_operation_terminee"><source></source><translation>Done.</translation></message>
     <message id="copy_accounts"><source></source><translation>Accounts</translation></message>
     <message id="copy_accounts_hint"><source></source><translation>Tick the accounts to copy to. Choosing a group ticks all of its accounts.</translation></message>
@@ -17,9 +20,6 @@
     <message id="copy_parts"><source></source><translation>What to copy</translation></message>
     <message id="copy_parts_hint"><source></source><translation>From this account to each ticked account, where it replaces what they had.</translation></message>
     <message id="err_no_source_selected"><source></source><translation>Tick what to copy.</translation></message>
-    <message id="groups_edit"><source></source><translation>Edit the groups</translation></message>
-    <message id="groups_hint"><source></source><translation>Touch a name, then touch it again to rename it.</translation></message>
-    <message id="groups_title"><source></source><translation>Groups of accounts</translation></message>
     <message id="params_access_failed"><source></source><translation>This login or password is wrong, or the account is no longer active.</translation></message>
     <message id="params_err_no_compte_selected"><source></source><translation>Tick at least one account.</translation></message>
     <message id="params_err_nom_compte"><source></source><translation>Give the account a name.</translation></message>

@@ -3,6 +3,9 @@
 <TS version="2.1" language="es_ES">
 <context>
     <name></name>
+    <message id="account_groups_edit"><source></source><translation>Modificar los grupos</translation></message>
+    <message id="account_groups_hint"><source></source><translation>Toque un nombre y vuelva a tocarlo para cambiarlo.</translation></message>
+    <message id="account_groups_title"><source></source><translation>Grupos de cuentas</translation></message>
     <message id="all_operation_terminee"><source></source><translation>Hecho.</translation></message>
     <message id="copy_accounts"><source></source><translation>Cuentas</translation></message>
     <message id="copy_accounts_hint"><source></source><translation>Marque las cuentas a las que copiar. Al elegir un grupo se marcan todas sus cuentas.</translation></message>
@@ -17,9 +20,6 @@
     <message id="copy_parts"><source></source><translation>Qué copiar</translation></message>
     <message id="copy_parts_hint"><source></source><translation>De esta cuenta a cada cuenta marcada, sustituyendo lo que tenía.</translation></message>
     <message id="err_no_source_selected"><source></source><translation>Marque qué quiere copiar.</translation></message>
-    <message id="groups_edit"><source></source><translation>Modificar los grupos</translation></message>
-    <message id="groups_hint"><source></source><translation>Toque un nombre y vuelva a tocarlo para cambiarlo.</translation></message>
-    <message id="groups_title"><source></source><translation>Grupos de cuentas</translation></message>
     <message id="params_access_failed"><source></source><translation>El usuario o la contraseña no son correctos, o la cuenta ya no está activa.</translation></message>
     <message id="params_err_no_compte_selected"><source></source><translation>Marque al menos una cuenta.</translation></message>
     <message id="params_err_nom_compte"><source></source><translation>Ponga un nombre a la cuenta.</translation></message>

@@ -3,6 +3,9 @@
 <TS version="2.1" language="fr_FR">
 <context>
     <name></name>
+    <message id="account_groups_edit"><source></source><translation>Modifier les groupes</translation></message>
+    <message id="account_groups_hint"><source></source><translation>Touchez un nom, puis touchez-le de nouveau pour le renommer.</translation></message>
+    <message id="account_groups_title"><source></source><translation>Groupes de comptes</translation></message>
     <message id="all_operation_terminee"><source></source><translation>C’est fait.</translation></message>
     <message id="copy_accounts"><source></source><translation>Comptes</translation></message>
     <message id="copy_accounts_hint"><source></source><translation>Cochez les comptes vers lesquels copier. Choisir un groupe coche tous ses comptes.</translation></message>
@@ -17,9 +20,6 @@
     <message id="copy_parts"><source></source><translation>Que copier ?</translation></message>
     <message id="copy_parts_hint"><source></source><translation>De ce compte vers chaque compte coché, en remplaçant ce qu’il avait.</translation></message>
     <message id="err_no_source_selected"><source></source><translation>Cochez ce qu’il faut copier.</translation></message>
-    <message id="groups_edit"><source></source><translation>Modifier les groupes</translation></message>
-    <message id="groups_hint"><source></source><translation>Touchez un nom, puis touchez-le de nouveau pour le renommer.</translation></message>
-    <message id="groups_title"><source></source><translation>Groupes de comptes</translation></message>
     <message id="params_access_failed"><source></source><translation>Cet identifiant ou ce mot de passe est incorrect, ou le compte n’est plus actif.</translation></message>
     <message id="params_err_no_compte_selected"><source></source><translation>Cochez au moins un compte.</translation></message>
     <message id="params_err_nom_compte"><source></source><translation>Donnez un nom au compte.</translation></message>

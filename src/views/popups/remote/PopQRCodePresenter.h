@@ -14,7 +14,7 @@ class PopQRCodePresenter : public WindowPresenter {
     QML_ELEMENT
     QML_UNCREATABLE("Opened from C++")
     /// One pixel for each module, without the quiet zone.
-    Q_PROPERTY(QImage code MEMBER code_ CONSTANT)
+    Q_PROPERTY(QVariant code READ code CONSTANT)
     /// The remote control is switched on for this player.
     Q_PROPERTY(bool remoteControlOn MEMBER remoteControlOn_ CONSTANT)
 
@@ -23,6 +23,7 @@ public:
 
     /// The remote-control application's address for the account logged in, in the current language.
     QString link() const;
+    QVariant code() const { return code_; }
     Q_INVOKABLE void openInBrowser() const;
 
 private:

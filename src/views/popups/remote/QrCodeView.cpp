@@ -13,6 +13,11 @@ QrCodeView::QrCodeView(QQuickItem* parent) : QQuickPaintedItem(parent) {
     connect(this, &QQuickItem::heightChanged, this, &QrCodeView::imageChanged);
 }
 
+void QrCodeView::setImage(const QVariant& image) {
+    image_ = image.value<QImage>();
+    emit imageChanged();
+}
+
 int QrCodeView::moduleSize() const {
     if (image_.isNull())
         return 0;

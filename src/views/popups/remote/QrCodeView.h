@@ -7,11 +7,11 @@
 namespace tessarune {
 
 /// A QR code on white, each module a whole number of pixels wide with sharp edges, inside the quiet zone that a
-/// reader needs. Its `image` has one pixel for each module.
+/// reader needs. Its `image` is a `QImage` with one pixel for each module.
 class QrCodeView : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QImage image MEMBER image_ NOTIFY imageChanged)
+    Q_PROPERTY(QVariant image READ image WRITE setImage NOTIFY imageChanged)
     /// Of the modules as drawn; 0 while there is no room for them.
     Q_PROPERTY(int moduleSize READ moduleSize NOTIFY imageChanged)
 
@@ -21,6 +21,8 @@ public:
 
     explicit QrCodeView(QQuickItem* parent = nullptr);
 
+    QVariant image() const { return image_; }
+    void setImage(const QVariant& image);
     int moduleSize() const;
     void paint(QPainter* painter) override;
 

@@ -23,7 +23,7 @@ RowLayout {
         objectName: "bp_edit_groups"
         visible: control.presenter.editable
         iconName: "editpencil24x24"
-        tip: qsTrId("groups_edit")
+        tip: qsTrId("account_groups_edit")
         onClicked: control.presenter.edit()
     }
 }

@@ -10,13 +10,13 @@ SmallWindow {
     required property PopGroupesPresenter presenter
 
     host: presenter
-    title: qsTrId("groups_title")
+    title: qsTrId("account_groups_title")
     boxWidth: 500
     boxHeight: 400
 
     Paragraph {
         font: Theme.captionFont
-        text: qsTrId("groups_hint")
+        text: qsTrId("account_groups_hint")
     }
     DGGroupesSkin {
         id: grid
