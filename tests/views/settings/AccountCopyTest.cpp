@@ -232,5 +232,17 @@ TEST_F(AccountCopy, TheGroupEditorStoresTheNamedGroupsAtEveryClose) {
     EXPECT_EQ(Json::read(stored("WQVAccounts", "accounts").toText().toUtf8())->toList()[0]["groupe"], "");
 }
 
+TEST_F(AccountCopy, ABrokenStoreReadsAsEmptyAndIsSetAside) {
+    const QString stores = shop.settings.storage + "/stores/";
+    writeFile(stores + "WQVAccounts.json", R"({"accounts": "[{\"label\": "})");
+    writeFile(stores + "XOVGroupesComptes.json", "groupes");
+    openTool();
+    EXPECT_TRUE(screen().shows(withText(qtTrId("copy_no_account"))));
+    screen().tap("ddl_filtre");
+    EXPECT_THAT(screen().texts("dropDown"), ElementsAre(qtTrId("params_no_groupe")));
+    for (const char* name : {"WQVAccounts", "XOVGroupesComptes"})
+        EXPECT_TRUE(QFile::exists(stores + name + ".json.unreadable")) << name;
+}
+
 } // namespace
 } // namespace tessarune::test

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "views/base/WindowPresenter.h"
+#include "views/login/LanguageSelectorPresenter.h"
 #include "views/popups/settings/accounts/AccountCopyToolPresenter.h"
 #include "views/popups/settings/branding/LogosPresenter.h"
 #include "views/popups/settings/branding/StandbyLookPresenter.h"
@@ -23,6 +24,7 @@ class PopUpParamsPresenter : public WindowPresenter {
     Q_PROPERTY(tessarune::LogosPresenter* logos READ logos CONSTANT)
     Q_PROPERTY(tessarune::StandbyLookPresenter* standby READ standby CONSTANT)
     Q_PROPERTY(tessarune::ManagerPresenter* manager READ manager CONSTANT)
+    Q_PROPERTY(tessarune::LanguageSelectorPresenter* language READ language CONSTANT)
     /// Made the first time it shows; null until then.
     Q_PROPERTY(tessarune::AccountCopyToolPresenter* accountCopy READ accountCopy NOTIFY stateChanged)
     Q_PROPERTY(bool remoteControl MEMBER remoteControl_ NOTIFY remoteControlChanged)
@@ -48,6 +50,7 @@ public:
     StandbyLookPresenter* standby() { return &standby_; }
     ManagerPresenter* manager() { return &manager_; }
     AccountCopyToolPresenter* accountCopy() { return accountCopy_; }
+    LanguageSelectorPresenter* language() { return &language_; }
 
     bool startAtLogin() const;
     /// Takes effect at once.
@@ -84,6 +87,8 @@ private:
     StandbyLookPresenter standby_{this};
     ManagerPresenter manager_{this};
     AccountCopyToolPresenter* accountCopy_ = nullptr;
+    /// Switches at once.
+    LanguageSelectorPresenter language_{this};
     bool remoteControl_;
     bool offersFallback_;
     /// Stays up through a refused save, after which the configuration no longer shows the difference.
