@@ -199,7 +199,9 @@ TEST_F(AccountCopy, TheGroupEditorStoresTheNamedGroupsAtEveryClose) {
     openTool();
     screen().tap("ddl_filtre");
     EXPECT_THAT(screen().texts("dropDown"), ElementsAre(qtTrId("params_no_groupe"), "A", "B"));
-    screen().tap(withText(qtTrId("params_no_groupe")).in("dropDown"));
+    screen().tap(withText("B").in("dropDown"));
+    EXPECT_THAT(ticked(), ElementsAre("Sevilla"));
+    screen().choose("ddl_filtre", qtTrId("params_no_groupe"));
     EXPECT_THAT(ticked(), IsEmpty());
 
     screen().tap("bp_groups");
@@ -238,6 +240,8 @@ TEST_F(AccountCopy, ABrokenStoreReadsAsEmptyAndIsSetAside) {
     writeFile(stores + "XOVGroupesComptes.json", "groupes");
     openTool();
     EXPECT_TRUE(screen().shows(withText(qtTrId("copy_no_account"))));
+    screen().tap("cb_annonces");
+    EXPECT_FALSE(screen().shows("bp_copier"));
     screen().tap("ddl_filtre");
     EXPECT_THAT(screen().texts("dropDown"), ElementsAre(qtTrId("params_no_groupe")));
     for (const char* name : {"WQVAccounts", "XOVGroupesComptes"})
