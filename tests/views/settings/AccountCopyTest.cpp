@@ -114,6 +114,7 @@ TEST_F(AccountCopy, AnAccountIsCheckedGroupedAndCopiedTo) {
     screen().tap("bp_change");
     EXPECT_EQ(screen().text("ti_login"), "vide");
     screen().choose(named("lst").in("lst_groupe"), "Sud");
+    portray("PopUpParams_account_change");
     screen().tap("bp_form_valide");
     EXPECT_THAT(rows(), ElementsAre("Nouvelle boutique", "vide", "Sud", "Siège", "siege", "Nord"));
 
@@ -240,6 +241,7 @@ TEST_F(AccountCopy, ABrokenStoreReadsAsEmptyAndIsSetAside) {
     writeFile(stores + "XOVGroupesComptes.json", "groupes");
     openTool();
     EXPECT_TRUE(screen().shows(withText(qtTrId("copy_no_account"))));
+    portray("PopUpParams_account_copy_empty");
     screen().tap("cb_annonces");
     EXPECT_FALSE(screen().shows("bp_copier"));
     screen().tap("ddl_filtre");

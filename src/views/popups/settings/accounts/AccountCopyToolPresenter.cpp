@@ -37,11 +37,8 @@ AccountCopyToolPresenter::AccountCopyToolPresenter(Presenter* window, std::funct
         if (onScreen_)
             handler_copied();
     });
-    // The no-group entry is named in the language of the moment; the order does not change with it.
-    listen(RadioEvents::LANGUE_CHANGED, [this] {
-        filterGroups_ = AccountGroups::getDataProvider(platform().stores, GROUPS);
-        emit filterChanged();
-    });
+    // The no-group entry is named in the language of the moment.
+    listen(RadioEvents::LANGUE_CHANGED, &AccountCopyToolPresenter::reloadFilter);
     showAccounts();
 }
 
@@ -142,15 +139,19 @@ void AccountCopyToolPresenter::ev_delete() {
 }
 
 void AccountCopyToolPresenter::ev_edit_groups() {
-    windows().open<PopGroupesPresenter>(
-        QString(GROUPS), AccountGroups::getDataProvider(platform().stores, GROUPS), [self = QPointer(this)] {
-            if (!self)
-                return;
-            const QString chosen = self->filterGroups_.value(self->filter_).label;
-            self->filterGroups_ = AccountGroups::getDataProvider(self->platform().stores, GROUPS);
-            self->filter_ = static_cast<int>(self->filterGroups().indexOf(chosen));
-            emit self->filterChanged();
-        });
+    windows().open<PopGroupesPresenter>(QString(GROUPS), AccountGroups::getDataProvider(platform().stores, GROUPS),
+                                        [self = QPointer(this)] {
+                                            if (self)
+                                                self->reloadFilter();
+                                        });
+}
+
+void AccountCopyToolPresenter::reloadFilter() {
+    const std::optional<QString> chosen = filterGroups_.value(filter_).data;
+    filterGroups_ = AccountGroups::getDataProvider(platform().stores, GROUPS);
+    const auto found = chosen ? std::ranges::find(filterGroups_, chosen, &AccountGroup::data) : filterGroups_.end();
+    filter_ = found == filterGroups_.end() ? -1 : static_cast<int>(found - filterGroups_.begin());
+    emit filterChanged();
 }
 
 void AccountCopyToolPresenter::ev_change_filtre(int index) {

@@ -73,6 +73,8 @@ private:
     /// Indices in `accounts_`, in the order of the list.
     QList<int> selectedAccounts() const;
     void save() const;
+    /// Reads the groups again, and keeps the one chosen while it is there.
+    void reloadFilter();
     void handler_check_login(const Value& result);
     void handler_copied();
 
