@@ -17,8 +17,9 @@ constexpr char KEY[] = "groupes";
 QList<AccountGroup> read(Stores& stores, const QString& type) {
     QList<AccountGroup> groups;
     for (const Value& stored : stores.open(type).jsonList(KEY)) {
-        const QString label = stored["label"].toText();
-        groups.append({label, label});
+        // A group without a name would stand for none.
+        if (const QString label = stored["label"].toText(); !label.isEmpty())
+            groups.append({label, label});
     }
     return groups;
 }
