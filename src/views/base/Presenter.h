@@ -48,6 +48,11 @@ protected:
     void listen(EventName<Payload> name, Method Self::*method) {
         onScreen_ += bus().listen(name, static_cast<Self*>(this), method);
     }
+    /// The same on the bus of another object, such as the remote control.
+    template <class Payload, class Handler>
+    void listen(EventDispatcher& on, EventName<Payload> name, Handler handler) {
+        onScreen_ += on.listen(name, std::move(handler));
+    }
     /// Ends the listening of this presenter and of its regions.
     void stopListening();
 

@@ -138,6 +138,14 @@ TEST_F(Branding, TheStandbyLookIsStoredAndShownAgain) {
     EXPECT_FALSE(isTicked("cb_inactive_date_en") || look("inactive_date_en").isTruthy() || screen().shows("see_date"));
     EXPECT_EQ(screen().item("see_block").y(), 0);
     EXPECT_EQ(colorAt("see_overlay_color"), QColor(0x204060));
+
+    // The standby screen wears it.
+    screen().tap("bp_cancel");
+    shop.clock.advance(62s);
+    ASSERT_TRUE(screen().shows("PopInactive"));
+    EXPECT_EQ(screen().item("grp_band").y(), 0);
+    EXPECT_EQ(screen().item("grp_band").property("color"), QColor(0x204060));
+    EXPECT_FALSE(screen().shows("grp_date"));
 }
 
 TEST_F(Branding, AColourIsPickedInFiveWays) {

@@ -145,8 +145,15 @@ TEST_F(SettingsForm, CancelKeepsOnlyWhatAppliesAtOnce) {
         screen().tap(named(wayOut).in("PopUpParams"));
         EXPECT_FALSE(isOpen());
     }
+    openSettings();
+    screen().tap("bmp_main");
+    screen().tap(named("es_ES").in("grp_open"));
+    EXPECT_EQ(screen().text("lbl_title"), "Ajustes");
+    screen().tap("bp_cancel");
+    EXPECT_EQ(shop.device().stores.open(LocalStores::CONFIG).value("locale"), "es_ES");
     EXPECT_TRUE(shop.device().runtime.startAtLogin);
     EXPECT_THAT(shop.service.calls("saveCCConfigAccount"), testing::IsEmpty());
+    core().setLangue("en_US");
 }
 
 TEST_F(SettingsForm, AManagerSwitchesTheDeviceToAnotherShop) {

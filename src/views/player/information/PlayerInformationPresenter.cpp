@@ -11,6 +11,7 @@
 #include "platform/stores/Stores.h"
 #include "views/base/HelpLink.h"
 #include "views/base/WindowStack.h"
+#include "views/popups/remote/PopQRCodePresenter.h"
 #include "views/popups/settings/PopUpParamsPresenter.h"
 
 namespace tessarune {
@@ -75,7 +76,10 @@ void PlayerInformationPresenter::openSettings() {
         windows().open<PopUpParamsPresenter>();
 }
 
-void PlayerInformationPresenter::openQrCode() {}
+void PlayerInformationPresenter::openQrCode() {
+    if (core().cconfig)
+        windows().open<PopQRCodePresenter>();
+}
 
 void PlayerInformationPresenter::openHelp() {
     tessarune::openHelp(platform());

@@ -43,4 +43,12 @@ EditorFrame {
             onCancelled: popup.presenter.showForm()
         }
     }
+    Loader {
+        anchors.fill: parent
+        active: popup.presenter.accountCopy !== null
+        visible: popup.presenter.state === PopUpParamsPresenter.AccountCopy
+        sourceComponent: AccountCopyTool {
+            presenter: popup.presenter.accountCopy
+        }
+    }
 }

@@ -25,6 +25,20 @@ PopUpParamsPresenter::PopUpParamsPresenter(const ViewContext& context)
     });
 }
 
+void PopUpParamsPresenter::enter(State state) {
+    if (accountCopy_)
+        accountCopy_->setOnScreen(state == AccountCopy);
+    change(state_, state, &PopUpParamsPresenter::stateChanged);
+}
+
+void PopUpParamsPresenter::showAccountCopy() {
+    if (!offersAccountCopy())
+        return;
+    if (!accountCopy_)
+        accountCopy_ = new AccountCopyToolPresenter(this, [this] { showForm(); });
+    enter(AccountCopy);
+}
+
 bool PopUpParamsPresenter::startAtLogin() const {
     return core().airGetStartAtLogin();
 }

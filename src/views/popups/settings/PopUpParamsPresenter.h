@@ -1,6 +1,8 @@
 #pragma once
 
 #include "views/base/WindowPresenter.h"
+#include "views/login/LanguageSelectorPresenter.h"
+#include "views/popups/settings/accounts/AccountCopyToolPresenter.h"
 #include "views/popups/settings/branding/LogosPresenter.h"
 #include "views/popups/settings/branding/StandbyLookPresenter.h"
 #include "views/popups/settings/fallback/FallbackChoicePresenter.h"
@@ -22,6 +24,9 @@ class PopUpParamsPresenter : public WindowPresenter {
     Q_PROPERTY(tessarune::LogosPresenter* logos READ logos CONSTANT)
     Q_PROPERTY(tessarune::StandbyLookPresenter* standby READ standby CONSTANT)
     Q_PROPERTY(tessarune::ManagerPresenter* manager READ manager CONSTANT)
+    Q_PROPERTY(tessarune::LanguageSelectorPresenter* language READ language CONSTANT)
+    /// Made the first time it shows; null until then.
+    Q_PROPERTY(tessarune::AccountCopyToolPresenter* accountCopy READ accountCopy NOTIFY stateChanged)
     Q_PROPERTY(bool remoteControl MEMBER remoteControl_ NOTIFY remoteControlChanged)
     Q_PROPERTY(bool startAtLogin READ startAtLogin WRITE setStartAtLogin NOTIFY startAtLoginChanged)
     Q_PROPERTY(bool offersStartAtLogin READ offersStartAtLogin CONSTANT)
@@ -44,6 +49,8 @@ public:
     LogosPresenter* logos() { return &logos_; }
     StandbyLookPresenter* standby() { return &standby_; }
     ManagerPresenter* manager() { return &manager_; }
+    AccountCopyToolPresenter* accountCopy() { return accountCopy_; }
+    LanguageSelectorPresenter* language() { return &language_; }
 
     bool startAtLogin() const;
     /// Takes effect at once.
@@ -55,7 +62,7 @@ public:
 
     Q_INVOKABLE void showForm() { enter(Normal); }
     Q_INVOKABLE void showKeypad() { enter(Pass); }
-    Q_INVOKABLE void showAccountCopy() { enter(AccountCopy); }
+    Q_INVOKABLE void showAccountCopy();
     Q_INVOKABLE void ev_clic_save();
     /// Opens the fallback folders in a window of their own.
     void ev_clicSecours();
@@ -66,7 +73,7 @@ signals:
     void startAtLoginChanged();
 
 private:
-    void enter(State state) { change(state_, state, &PopUpParamsPresenter::stateChanged); }
+    void enter(State state);
     bool asksForFallback() const { return offersFallback_ && fallback_.offersAny(); }
     /// The alert of the first check that fails; empty when the form can be saved.
     QString problem() const;
@@ -79,6 +86,9 @@ private:
     LogosPresenter logos_{this};
     StandbyLookPresenter standby_{this};
     ManagerPresenter manager_{this};
+    AccountCopyToolPresenter* accountCopy_ = nullptr;
+    /// Switches at once.
+    LanguageSelectorPresenter language_{this};
     bool remoteControl_;
     bool offersFallback_;
     /// Stays up through a refused save, after which the configuration no longer shows the difference.

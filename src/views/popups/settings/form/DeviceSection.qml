@@ -12,6 +12,14 @@ SettingsSection {
     iconName: "settings"
     hint: qsTrId("params_device_hint")
 
+    FormRow {
+        label: qsTrId("params_language")
+        labelWidth: 128
+
+        LanguageSelector {
+            presenter: section.presenter.language
+        }
+    }
     CheckBoxSkin {
         objectName: "cb_startAtLogin"
         Layout.fillWidth: true
