@@ -1,4 +1,5 @@
 import QtQuick
+import Tessarune.Controls
 import Tessarune.Views
 
 WeekSchedule {
@@ -20,6 +21,21 @@ WeekSchedule {
     }
     rowDelegate: MsgfixListItemsRenderer {
         presenter: tab.presenter.timetable
+    }
+
+    ButtonSkin {
+        objectName: "grp_upload_message"
+        visible: tab.presenter.mayUpload
+        iconName: "uploadico30x30"
+        text: qsTrId("msgfix_upload")
+        onClicked: tab.presenter.upload()
+    }
+    ButtonSkin {
+        objectName: "grp_manage_messages"
+        visible: tab.presenter.mayUpload
+        iconName: "listemessages46x46"
+        text: qsTrId("msgfix_manage")
+        onClicked: tab.presenter.manageRecordings()
     }
 
     Connections {
