@@ -151,5 +151,19 @@ TEST_F(AnnouncementEditor, PeriodsAreAddedChangedAndDeleted) {
     EXPECT_EQ(screen().items(named("num1").in("PopPubsPeriodsEdit")).last()->property("value").toInt(), 2);
 }
 
+TEST_F(AnnouncementEditor, FillsItselfWhenTheConfigurationArrives) {
+    shop.service.refuse("loadAllPlayerConfig");
+    openHome();
+    shop.takeAlerts();
+    openEditor();
+    EXPECT_EQ(screen().text("lbl_empty"), qtTrId("groups_not_loaded"));
+
+    shop.service.restoreAll();
+    core().loadAllPlayerConfig();
+    EXPECT_FALSE(screen().shows("lbl_empty"));
+    screen().tap(inRow(BIKES, "cb_enabled"));
+    EXPECT_EQ(slotSent().mid(1), (ValueList{1, "1"}));
+}
+
 } // namespace
 } // namespace tessarune::test

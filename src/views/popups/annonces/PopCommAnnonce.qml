@@ -44,6 +44,7 @@ Panel {
             }
         }
         EmptyNotice {
+            objectName: "lbl_empty"
             anchors.fill: parent
             iconName: "ico_annonce_volume"
             visible: tab.presenter.rows.count === 0
