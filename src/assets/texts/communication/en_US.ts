@@ -25,12 +25,12 @@
     <message id="comm_slots_empty"><source></source><translation>This account has no announcement slot yet.</translation></message>
     <message id="comm_slots_explanation"><source></source><translation>Each slot plays the chosen number of times an hour, during its periods. A folder plays its files in turn; untick a file to leave it out.</translation></message>
     <message id="comm_slots_title"><source></source><translation>Announcements and advertisements</translation></message>
-    <message id="comm_upload_annonce"><source></source><translation>Add my announcement</translation></message>
+    <message id="comm_upload_annonce"><source></source><translation>Upload an announcement</translation></message>
     <message id="msgclient_empty"><source></source><translation>You have not recorded any message yet.</translation></message>
-    <message id="msgclient_title"><source></source><translation>My messages</translation></message>
+    <message id="msgclient_title"><source></source><translation>My recorded messages</translation></message>
     <message id="msgfix_confirmation_suppression_message"><source></source><translation>Delete this message, its recording and all its broadcasts?</translation></message>
     <message id="msgfix_manage"><source></source><translation>My messages</translation></message>
-    <message id="msgfix_upload"><source></source><translation>Add my message</translation></message>
+    <message id="msgfix_upload"><source></source><translation>Upload a message</translation></message>
     <message id="up_browse"><source></source><translation>Choose an MP3 file</translation></message>
     <message id="up_clic_valider"><source></source><translation>Tap Send to upload</translation></message>
     <message id="up_err_no_file"><source></source><translation>Choose an MP3 file first.</translation></message>

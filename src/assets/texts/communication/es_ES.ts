@@ -25,12 +25,12 @@
     <message id="comm_slots_empty"><source></source><translation>Esta cuenta aún no tiene franjas de anuncios.</translation></message>
     <message id="comm_slots_explanation"><source></source><translation>Cada franja se emite el número de veces elegido por hora, durante sus periodos. Una carpeta emite sus archivos por turnos; desmarque un archivo para excluirlo.</translation></message>
     <message id="comm_slots_title"><source></source><translation>Anuncios y publicidad</translation></message>
-    <message id="comm_upload_annonce"><source></source><translation>Añadir mi anuncio</translation></message>
+    <message id="comm_upload_annonce"><source></source><translation>Subir un anuncio</translation></message>
     <message id="msgclient_empty"><source></source><translation>Aún no ha grabado ningún mensaje.</translation></message>
-    <message id="msgclient_title"><source></source><translation>Mis mensajes</translation></message>
+    <message id="msgclient_title"><source></source><translation>Mis mensajes grabados</translation></message>
     <message id="msgfix_confirmation_suppression_message"><source></source><translation>¿Eliminar este mensaje, su grabación y todas sus emisiones?</translation></message>
     <message id="msgfix_manage"><source></source><translation>Mis mensajes</translation></message>
-    <message id="msgfix_upload"><source></source><translation>Añadir mi mensaje</translation></message>
+    <message id="msgfix_upload"><source></source><translation>Subir un mensaje</translation></message>
     <message id="up_browse"><source></source><translation>Elegir un archivo MP3</translation></message>
     <message id="up_clic_valider"><source></source><translation>Toque Enviar para subirlo</translation></message>
     <message id="up_err_no_file"><source></source><translation>Elija primero un archivo MP3.</translation></message>

@@ -25,12 +25,12 @@
     <message id="comm_slots_empty"><source></source><translation>Ce compte n'a encore aucun créneau d'annonces.</translation></message>
     <message id="comm_slots_explanation"><source></source><translation>Chaque créneau est diffusé le nombre de fois choisi par heure, pendant ses périodes. Un dossier diffuse ses fichiers tour à tour ; décochez un fichier pour l'écarter.</translation></message>
     <message id="comm_slots_title"><source></source><translation>Annonces et publicités</translation></message>
-    <message id="comm_upload_annonce"><source></source><translation>Ajouter mon annonce</translation></message>
+    <message id="comm_upload_annonce"><source></source><translation>Envoyer une annonce</translation></message>
     <message id="msgclient_empty"><source></source><translation>Vous n'avez encore enregistré aucun message.</translation></message>
-    <message id="msgclient_title"><source></source><translation>Mes messages</translation></message>
+    <message id="msgclient_title"><source></source><translation>Mes messages enregistrés</translation></message>
     <message id="msgfix_confirmation_suppression_message"><source></source><translation>Supprimer ce message, son enregistrement et toutes ses diffusions ?</translation></message>
     <message id="msgfix_manage"><source></source><translation>Mes messages</translation></message>
-    <message id="msgfix_upload"><source></source><translation>Ajouter mon message</translation></message>
+    <message id="msgfix_upload"><source></source><translation>Importer un message</translation></message>
     <message id="up_browse"><source></source><translation>Choisir un fichier MP3</translation></message>
     <message id="up_clic_valider"><source></source><translation>Touchez Envoyer pour le transférer</translation></message>
     <message id="up_err_no_file"><source></source><translation>Choisissez d'abord un fichier MP3.</translation></message>

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Tessarune.Controls
 import Tessarune.Views
 
@@ -36,6 +37,10 @@ WeekSchedule {
         iconName: "listemessages46x46"
         text: qsTrId("msgfix_manage")
         onClicked: tab.presenter.manageRecordings()
+    }
+    // Keeps the add control at the right.
+    Item {
+        Layout.fillWidth: true
     }
 
     Connections {
