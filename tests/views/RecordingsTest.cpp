@@ -91,6 +91,7 @@ TEST_F(Recordings, AnUploadedMessageIsGivenASlotAndHeardAtItsMinute) {
     screen().tap("bp_save");
     EXPECT_FALSE(screen().item("bp_save").isEnabled());
     EXPECT_FALSE(screen().item(named("grp_close").in("PopUploadMessage")).isEnabled());
+    EXPECT_EQ(screen().text("lbl_progress"), "100 %") << "every byte has left, and the answer waits";
     releaseService();
     expectAlert(qtTrId("up_upload_complete"));
     EXPECT_FALSE(screen().shows("PopUploadMessage"));
