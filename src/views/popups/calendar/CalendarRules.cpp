@@ -5,8 +5,8 @@
 #include "models/CCModels.h"
 #include "models/CCMsgs.h"
 #include "models/CCPubs.h"
-#include "models/Radio.h"
 #include "models/TimeRules.h"
+#include "views/popups/annonces/SlotNames.h"
 
 namespace tessarune {
 namespace {
@@ -39,18 +39,12 @@ QString hoursLabel(const CCPubsPeriodsItem& period) {
     return period.h2 != 0 ? QString(" jusqu'à %1h").arg(period.h2) : QString();
 }
 
-QString entryLabel(const CCPubItem& entry) {
-    if (entry.type != PlaylistItem::PL_DIR)
-        return entry.label;
-    return qtTrId("comm_groupe") + ' ' + entry.label.section('/', -2, -2);
-}
-
 QList<CalendarItem> announcementRows(const CCPubs& announcements, QDate monday) {
     QList<CalendarItem> rows;
     for (const auto& entry : announcements.list) {
         if (entry->nbr <= 0 || !entry->enabled)
             continue;
-        rows.append({CalendarItem::Entry, entryLabel(*entry)});
+        rows.append({CalendarItem::Entry, slotName(*entry)});
         const auto periods = announcements.getPeriods(*entry);
         for (const auto& period : periods) {
             rows.append({CalendarItem::Period, getLabelPeriods(*period),

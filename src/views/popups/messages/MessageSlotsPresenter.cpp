@@ -4,6 +4,7 @@
 #include "events/RadioEvents.h"
 #include "models/CCConfig.h"
 #include "views/popups/groups/PickLabels.h"
+#include "views/popups/recordings/Prelistening.h"
 
 namespace tessarune {
 namespace {
@@ -103,9 +104,7 @@ void MessageSlotsPresenter::prelisten(int row) {
     const Shared<CCMsgItem> shown = rows_.at(row);
     if (!shown || !shown->media)
         return;
-    const MediaMP3& media = *shown->media;
-    core().playMedia(
-        {{"label", media.label}, {"src", media.getMediaUrl()}, {"duration", media.duration}, {"type", "msg"}});
+    core().playMedia(prelistening(*shown->media, "msg"));
 }
 
 void MessageSlotsPresenter::remove(int row) {

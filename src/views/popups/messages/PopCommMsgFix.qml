@@ -1,4 +1,6 @@
 import QtQuick
+import QtQuick.Layouts
+import Tessarune.Controls
 import Tessarune.Views
 
 WeekSchedule {
@@ -20,6 +22,25 @@ WeekSchedule {
     }
     rowDelegate: MsgfixListItemsRenderer {
         presenter: tab.presenter.timetable
+    }
+
+    ButtonSkin {
+        objectName: "grp_upload_message"
+        visible: tab.presenter.mayUpload
+        iconName: "uploadico30x30"
+        text: qsTrId("msgfix_upload")
+        onClicked: tab.presenter.upload()
+    }
+    ButtonSkin {
+        objectName: "grp_manage_messages"
+        visible: tab.presenter.mayUpload
+        iconName: "listemessages46x46"
+        text: qsTrId("msgfix_manage")
+        onClicked: tab.presenter.manageRecordings()
+    }
+    // Keeps the add control at the right.
+    Item {
+        Layout.fillWidth: true
     }
 
     Connections {

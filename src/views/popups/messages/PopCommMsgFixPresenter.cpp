@@ -2,10 +2,13 @@
 
 #include "controllers/RadioCore.h"
 #include "events/RadioEvents.h"
+#include "models/AdminParamsItem.h"
 #include "platform/clock/Clock.h"
 #include "views/base/WindowStack.h"
 #include "views/popups/groups/PopDupliquerSemainePresenter.h"
 #include "views/popups/messages/PopCommMsgFixGroupAddPresenter.h"
+#include "views/popups/recordings/PopMessageClientGestionPresenter.h"
+#include "views/popups/recordings/UploadPresenter.h"
 
 namespace tessarune {
 
@@ -22,9 +25,22 @@ PopCommMsgFixPresenter::PopCommMsgFixPresenter(Presenter* window) : Presenter(wi
     listen(CC_MSGS_GROUP_DELETED, &Self::reload);
     listen(CC_MSGS_GROUP_SAVED, &Self::reload);
     listen(MSGS_DUPLIQUED, &Self::rebind);
+    listen(CONFIG_LOADED, &Self::rightsChanged);
 
     if (const auto messages = core().cc_msgs)
         groups_.open(groupIdInForce(messages->lst_groupes, clock().now().date()));
+}
+
+bool PopCommMsgFixPresenter::mayUpload() const {
+    return core().adminParams && core().adminParams->has(AdminParamsItem::upload_mp3_en);
+}
+
+void PopCommMsgFixPresenter::upload() {
+    windows().open<PopUploadMessagePresenter>();
+}
+
+void PopCommMsgFixPresenter::manageRecordings() {
+    windows().open<PopMessageClientGestionPresenter>();
 }
 
 void PopCommMsgFixPresenter::addGroup() {

@@ -14,6 +14,8 @@ class PopCommMsgFixPresenter : public Presenter, private GroupListPresenter::Kin
     Q_PROPERTY(tessarune::GroupListPresenter* groups READ groups CONSTANT)
     Q_PROPERTY(tessarune::DayBarPresenter* days READ days CONSTANT)
     Q_PROPERTY(tessarune::MessageSlotsPresenter* timetable READ timetable CONSTANT)
+    /// Whether the shop may upload recordings of its own, and so manage them.
+    Q_PROPERTY(bool mayUpload READ mayUpload NOTIFY rightsChanged)
 
 public:
     explicit PopCommMsgFixPresenter(Presenter* window);
@@ -27,9 +29,16 @@ public:
     /// Behind the other tab it still follows the shared records, but no reload drops what was typed.
     void setOnScreen(bool shown) { onScreen_ = shown; }
 
+    bool mayUpload() const;
+
     Q_INVOKABLE void addGroup();
     Q_INVOKABLE void copyGroup(int row);
     Q_INVOKABLE void deleteGroup(int row);
+    Q_INVOKABLE void upload();
+    Q_INVOKABLE void manageRecordings();
+
+signals:
+    void rightsChanged();
 
 private:
     SharedList<DatedGroup> allGroups() const override;

@@ -25,6 +25,15 @@ EditorFrame {
 
     Loader {
         anchors.fill: parent
+        active: editor.presenter.pop_annonce !== null
+        visible: editor.state === "annonce"
+        sourceComponent: PopCommAnnonce {
+            objectName: "pop_annonce"
+            presenter: editor.presenter.pop_annonce
+        }
+    }
+    Loader {
+        anchors.fill: parent
         active: editor.presenter.pop_msgfix !== null
         visible: editor.state === "msgfix"
         sourceComponent: PopCommMsgFix {

@@ -20,6 +20,8 @@ PopCommunicationPresenter::PopCommunicationPresenter(const ViewContext& context,
 
 void PopCommunicationPresenter::showTab(int tab) {
     tab_ = tab == Annonce ? Annonce : Msgfix;
+    if (tab_ == Annonce && !pop_annonce_)
+        pop_annonce_ = new PopCommAnnoncePresenter(this);
     if (tab_ == Msgfix && !pop_msgfix_)
         pop_msgfix_ = new PopCommMsgFixPresenter(this);
     if (pop_msgfix_)

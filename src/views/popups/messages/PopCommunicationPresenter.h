@@ -1,6 +1,7 @@
 #pragma once
 
 #include "views/base/EditorPresenter.h"
+#include "views/popups/annonces/PopCommAnnoncePresenter.h"
 #include "views/popups/messages/PopCommMsgFixPresenter.h"
 
 namespace tessarune {
@@ -11,6 +12,7 @@ class PopCommunicationPresenter : public EditorPresenter {
     QML_ELEMENT
     QML_UNCREATABLE("Opened from C++")
     Q_PROPERTY(int tab READ tab WRITE showTab NOTIFY tabChanged)
+    Q_PROPERTY(tessarune::PopCommAnnoncePresenter* pop_annonce READ pop_annonce NOTIFY tabChanged)
     Q_PROPERTY(tessarune::PopCommMsgFixPresenter* pop_msgfix READ pop_msgfix NOTIFY tabChanged)
 
 public:
@@ -22,6 +24,7 @@ public:
 
     int tab() const { return tab_; }
     void showTab(int tab);
+    PopCommAnnoncePresenter* pop_annonce() const { return pop_annonce_; }
     PopCommMsgFixPresenter* pop_msgfix() const { return pop_msgfix_; }
 
 signals:
@@ -31,6 +34,7 @@ private:
     bool mayLeave() override;
 
     Tab tab_ = Annonce;
+    PopCommAnnoncePresenter* pop_annonce_ = nullptr;
     PopCommMsgFixPresenter* pop_msgfix_ = nullptr;
 };
 

@@ -1,0 +1,5 @@
+import Tessarune.Views
+
+UploadWindow {
+    title: qsTrId("up_title_message")
+}
