@@ -3,6 +3,7 @@
 #include "platform/runtime/GuardedApplication.h"
 #include "tq_sorvane_mobile.h"
 
+#include <QIcon>
 #include <QQuickWindow>
 #include <QScreen>
 
@@ -19,6 +20,7 @@ int run(const Launch& launch, int& argc, char** argv) {
     QCoreApplication::setApplicationName("Tessarune");
     QCoreApplication::setApplicationVersion(TESSARUNE_VERSION);
     QGuiApplication::setDesktopFileName("tessarune");
+    QGuiApplication::setWindowIcon(QIcon(":/pictures/logo_mark.svg"));
 
     const SystemPlatform platform(launch);
     Engine engine(platform.services());

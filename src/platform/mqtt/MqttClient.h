@@ -40,7 +40,6 @@ public:
     void open();
     /// Closes the TLS connection, with no DISCONNECT packet and no signal.
     void close();
-    bool isConnected() const { return connected_; }
 
     /// Both give false, and send nothing then or later, while the client is not connected.
     bool subscribe(const QString& topic);
