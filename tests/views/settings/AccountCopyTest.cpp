@@ -1,5 +1,6 @@
 #include "views/settings/SettingsScreen.h"
 
+#include "models/CCConfig.h"
 #include "platform/Json.h"
 #include "platform/stores/Stores.h"
 #include "support/Files.h"
@@ -130,6 +131,8 @@ TEST_F(AccountCopy, AnAccountIsCheckedGroupedAndCopiedTo) {
     screen().tap("bp_copier");
 
     const Value request = shop.lastRequest("toolAccountCopy");
+    EXPECT_EQ(request["clientId_source"], shop.core().cconfig->clientid);
+    EXPECT_EQ(request["ccc_id_source"], shop.core().cconfig->id);
     EXPECT_EQ(request["ar_client_logins"], ValueList{"vide"});
     EXPECT_EQ(request["ambiances"], "1");
     EXPECT_EQ(request["messages_fixes"], "0");
@@ -192,6 +195,33 @@ TEST_F(AccountCopy, SelectionsPartsAndDeletionsFollowTheTaps) {
 
     screen().tap("grp_header");
     EXPECT_TRUE(screen().shows("bp_save"));
+}
+
+TEST_F(AccountCopy, APasswordIsKeptForItsOwnAccountBesideAnotherOfTheSameLogin) {
+    // Two entries of one shop, the first given its new password.
+    storeAccounts({Record{{"label", "A"}, {"login", "vide"}, {"pass", "old-a"}},
+                   Record{{"label", "B"}, {"login", "vide"}, {"pass", "old-b"}}});
+    openTool();
+    tick("A");
+    screen().tap("bp_change");
+    screen().fill("ti_pass", EMPTY_PASSWORD);
+    screen().tap("bp_form_valide");
+    EXPECT_THAT(rows(), ElementsAre("A", "vide", "B", "vide"));
+
+    relaunch();
+    openSettings();
+    screen().tap("grp_account_copy");
+    tick("A");
+    screen().tap("bp_change");
+    screen().tap("bp_form_valide");
+    EXPECT_EQ(shop.lastRequest("toolCheckLogin")["pass"], EMPTY_PASSWORD);
+    EXPECT_THAT(shop.takeAlerts(), IsEmpty());
+    tick("A");
+    tick("B");
+    screen().tap("bp_change");
+    screen().tap("bp_form_valide");
+    EXPECT_EQ(shop.lastRequest("toolCheckLogin")["pass"], "old-b");
+    expectAlert(qtTrId("params_access_failed"));
 }
 
 TEST_F(AccountCopy, TheGroupEditorStoresTheNamedGroupsAtEveryClose) {
