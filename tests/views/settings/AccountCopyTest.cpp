@@ -149,6 +149,8 @@ TEST_F(AccountCopy, AnAccountIsCheckedGroupedAndCopiedTo) {
         for (const char* password : {OWN_PASSWORD, EMPTY_PASSWORD, MANAGER_PASSWORD})
             EXPECT_FALSE(contents.contains(password)) << files.filePath().toStdString() << " holds " << password;
     }
+    for (const char* password : {OWN_PASSWORD, EMPTY_PASSWORD, MANAGER_PASSWORD})
+        EXPECT_THAT(shop.logged(password), IsEmpty());
     relaunch();
     openSettings();
     screen().tap("grp_account_copy");
