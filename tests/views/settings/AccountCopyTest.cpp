@@ -261,10 +261,20 @@ TEST_F(AccountCopy, TheGroupEditorStoresTheNamedGroupsAtEveryClose) {
     screen().tap(named("bp_edit_groups").in("lst_groupe"));
     screen().tap("bp_close");
     EXPECT_EQ(stored("XOVGroupesComptes", "groupes"), R"([{"label":"A","data":"A"}])");
+    screen().tap(named("bp_edit_groups").in("lst_groupe"));
+    screen().tap("bp_add");
+    screen().tap(withText(qtTrId("params_nom_groupe")));
+    screen().type("C");
+    screen().tap("bp_close");
+    EXPECT_EQ(stored("XOVGroupesComptes", "groupes"), R"([{"label":"A","data":"A"},{"label":"C"}])");
     screen().choose(named("lst").in("lst_groupe"), qtTrId("params_no_groupe"));
     screen().fill("ti_pass", demo::DemoShop::PASSWORD);
     screen().tap("bp_form_valide");
     EXPECT_EQ(Json::read(stored("WQVAccounts", "accounts").toText().toUtf8())->toList()[0]["groupe"], "");
+
+    // A group made from the form is offered by the filter too.
+    screen().tap("ddl_filtre");
+    EXPECT_THAT(screen().texts("dropDown"), ElementsAre(qtTrId("params_no_groupe"), "A", "C"));
 }
 
 TEST_F(AccountCopy, ABrokenStoreReadsAsEmptyAndIsSetAside) {
