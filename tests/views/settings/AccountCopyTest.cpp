@@ -1,5 +1,6 @@
 #include "views/settings/SettingsScreen.h"
 
+#include "models/CCConfig.h"
 #include "platform/Json.h"
 #include "platform/stores/Stores.h"
 #include "support/Files.h"
@@ -130,6 +131,8 @@ TEST_F(AccountCopy, AnAccountIsCheckedGroupedAndCopiedTo) {
     screen().tap("bp_copier");
 
     const Value request = shop.lastRequest("toolAccountCopy");
+    EXPECT_EQ(request["clientId_source"], shop.core().cconfig->clientid);
+    EXPECT_EQ(request["ccc_id_source"], shop.core().cconfig->id);
     EXPECT_EQ(request["ar_client_logins"], ValueList{"vide"});
     EXPECT_EQ(request["ambiances"], "1");
     EXPECT_EQ(request["messages_fixes"], "0");
@@ -146,6 +149,8 @@ TEST_F(AccountCopy, AnAccountIsCheckedGroupedAndCopiedTo) {
         for (const char* password : {OWN_PASSWORD, EMPTY_PASSWORD, MANAGER_PASSWORD})
             EXPECT_FALSE(contents.contains(password)) << files.filePath().toStdString() << " holds " << password;
     }
+    for (const char* password : {OWN_PASSWORD, EMPTY_PASSWORD, MANAGER_PASSWORD})
+        EXPECT_THAT(shop.logged(password), IsEmpty());
     relaunch();
     openSettings();
     screen().tap("grp_account_copy");
@@ -194,6 +199,33 @@ TEST_F(AccountCopy, SelectionsPartsAndDeletionsFollowTheTaps) {
     EXPECT_TRUE(screen().shows("bp_save"));
 }
 
+TEST_F(AccountCopy, APasswordIsKeptForItsOwnAccountBesideAnotherOfTheSameLogin) {
+    // Two entries of one shop, the first given its new password.
+    storeAccounts({Record{{"label", "A"}, {"login", "vide"}, {"pass", "old-a"}},
+                   Record{{"label", "B"}, {"login", "vide"}, {"pass", "old-b"}}});
+    openTool();
+    tick("A");
+    screen().tap("bp_change");
+    screen().fill("ti_pass", EMPTY_PASSWORD);
+    screen().tap("bp_form_valide");
+    EXPECT_THAT(rows(), ElementsAre("A", "vide", "B", "vide"));
+
+    relaunch();
+    openSettings();
+    screen().tap("grp_account_copy");
+    tick("A");
+    screen().tap("bp_change");
+    screen().tap("bp_form_valide");
+    EXPECT_EQ(shop.lastRequest("toolCheckLogin")["pass"], EMPTY_PASSWORD);
+    EXPECT_THAT(shop.takeAlerts(), IsEmpty());
+    tick("A");
+    tick("B");
+    screen().tap("bp_change");
+    screen().tap("bp_form_valide");
+    EXPECT_EQ(shop.lastRequest("toolCheckLogin")["pass"], "old-b");
+    expectAlert(qtTrId("params_access_failed"));
+}
+
 TEST_F(AccountCopy, TheGroupEditorStoresTheNamedGroupsAtEveryClose) {
     storeGroups({"B", "A"});
     storeAccounts({Record{{"label", "Sevilla"}, {"login", "sevilla"}, {"groupe", "B"}}});
@@ -229,10 +261,20 @@ TEST_F(AccountCopy, TheGroupEditorStoresTheNamedGroupsAtEveryClose) {
     screen().tap(named("bp_edit_groups").in("lst_groupe"));
     screen().tap("bp_close");
     EXPECT_EQ(stored("XOVGroupesComptes", "groupes"), R"([{"label":"A","data":"A"}])");
+    screen().tap(named("bp_edit_groups").in("lst_groupe"));
+    screen().tap("bp_add");
+    screen().tap(withText(qtTrId("params_nom_groupe")));
+    screen().type("C");
+    screen().tap("bp_close");
+    EXPECT_EQ(stored("XOVGroupesComptes", "groupes"), R"([{"label":"A","data":"A"},{"label":"C"}])");
     screen().choose(named("lst").in("lst_groupe"), qtTrId("params_no_groupe"));
     screen().fill("ti_pass", demo::DemoShop::PASSWORD);
     screen().tap("bp_form_valide");
     EXPECT_EQ(Json::read(stored("WQVAccounts", "accounts").toText().toUtf8())->toList()[0]["groupe"], "");
+
+    // A group made from the form is offered by the filter too.
+    screen().tap("ddl_filtre");
+    EXPECT_THAT(screen().texts("dropDown"), ElementsAre(qtTrId("params_no_groupe"), "A", "C"));
 }
 
 TEST_F(AccountCopy, ABrokenStoreReadsAsEmptyAndIsSetAside) {

@@ -37,8 +37,9 @@ AccountCopyToolPresenter::AccountCopyToolPresenter(Presenter* window, std::funct
         if (onScreen_)
             handler_copied();
     });
-    // The no-group entry is named in the language of the moment.
-    listen(RadioEvents::LANGUE_CHANGED, &AccountCopyToolPresenter::reloadFilter);
+    // The form's list reads the groups again when its own editor has changed them, and in another language, where
+    // the no-group entry has another name; the filter follows it.
+    connect(&group_, &ListeGroupesPresenter::groupsChanged, this, &AccountCopyToolPresenter::reloadFilter);
     showAccounts();
 }
 

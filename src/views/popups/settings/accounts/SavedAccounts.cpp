@@ -9,11 +9,23 @@ namespace {
 constexpr char ACCOUNTS[] = "accounts";
 constexpr char PASSWORDS_KEY[] = "passwords";
 
+/// The sealed list holds one {login, pass} for each account, in the accounts' order: two accounts may share a login
+/// and not its password. One that is out of step with the accounts is matched by login.
+QString passwordOf(const ValueList& sealed, qsizetype account, const QString& login) {
+    if (const Value& same = sealed.value(account); same["login"].toText() == login)
+        return same["pass"].toText();
+    for (const Value& entry : sealed) {
+        if (entry["login"].toText() == login)
+            return entry["pass"].toText();
+    }
+    return {};
+}
+
 } // namespace
 
 QList<SavedAccount> load(Stores& stores) {
     Store& store = stores.open(STORE);
-    const Value sealed = stores.open(PASSWORDS).value(PASSWORDS_KEY);
+    const ValueList sealed = stores.open(PASSWORDS).value(PASSWORDS_KEY).toList();
     QList<SavedAccount> accounts;
     bool inClear = false;
     for (const Value& record : store.jsonList(ACCOUNTS)) {
@@ -22,7 +34,7 @@ QList<SavedAccount> load(Stores& stores) {
         inClear |= passInClear;
         accounts.append({.label = record["label"].toText(),
                          .login = login,
-                         .pass = passInClear ? record["pass"].toText() : sealed[login].toText(),
+                         .pass = passInClear ? record["pass"].toText() : passwordOf(sealed, accounts.size(), login),
                          .selected = record["selected"].toText() == u"1",
                          .groupe = record["groupe"].toText()});
     }
@@ -33,7 +45,7 @@ QList<SavedAccount> load(Stores& stores) {
 
 void save(Stores& stores, const QList<SavedAccount>& accounts) {
     ValueList records;
-    Record passwords;
+    ValueList passwords;
     for (const SavedAccount& account : accounts) {
         records.append(Record{{"label", account.label},
                               {"login", account.login},
@@ -41,7 +53,7 @@ void save(Stores& stores, const QList<SavedAccount>& accounts) {
                               {"groupe", account.groupe},
                               {"pending", "0"},
                               {"files", ""}});
-        passwords.set(account.login, account.pass);
+        passwords.append(Record{{"login", account.login}, {"pass", account.pass}});
     }
     Store& sealed = stores.open(PASSWORDS);
     sealed.set(PASSWORDS_KEY, sealed.sealed(passwords));

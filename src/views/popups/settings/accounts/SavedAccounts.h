@@ -19,7 +19,7 @@ struct SavedAccount {
 };
 
 /// The copy tool's accounts on this device. The clear store "WQVAccounts" holds them without their passwords, which
-/// rest sealed in a store of their own, by login.
+/// rest sealed in a store of their own, account by account.
 namespace SavedAccounts {
 
 inline constexpr char STORE[] = "WQVAccounts";
