@@ -92,6 +92,21 @@ TEST_F(AnnouncementEditor, AFolderOpensItsFilesAndLeavesOneOut) {
     screen().tap(inRow(folder("saison"), "grp_folder"));
     EXPECT_TRUE(files().isEmpty());
 
+    // Two folders pressed before either list arrives: the last one pressed opens.
+    stallService("loadMediasForBL");
+    screen().tap(inRow(folder("maison"), "grp_folder"));
+    screen().tap(inRow(folder("saison"), "grp_folder"));
+    releaseService();
+    EXPECT_EQ(files().size(), 4);
+    EXPECT_EQ(screen().items("lst").size(), 1);
+
+    // The slot keeps its panel open for the next window.
+    screen().tap("bp_home");
+    screen().tap("grp_comm_annonces");
+    EXPECT_EQ(files().size(), 4);
+    screen().tap(inRow(folder("saison"), "grp_folder"));
+    EXPECT_TRUE(files().isEmpty());
+
     // A list that does not come leaves the panel shut, and a press closes it before the next one asks again.
     shop.service.refuse("loadMediasForBL");
     screen().tap(inRow(folder("maison"), "grp_folder"));
@@ -99,9 +114,9 @@ TEST_F(AnnouncementEditor, AFolderOpensItsFilesAndLeavesOneOut) {
     EXPECT_TRUE(files().isEmpty());
     shop.service.restoreAll();
     screen().tap(inRow(folder("maison"), "grp_folder"));
-    EXPECT_EQ(shop.service.calls("loadMediasForBL").size(), 3);
+    EXPECT_EQ(shop.service.calls("loadMediasForBL").size(), 5);
     screen().tap(inRow(folder("maison"), "grp_folder"));
-    EXPECT_EQ(shop.service.calls("loadMediasForBL").size(), 4);
+    EXPECT_EQ(shop.service.calls("loadMediasForBL").size(), 6);
 
     relaunch();
     openEditor();
