@@ -135,7 +135,6 @@ TEST_F(AnnouncementEditor, PeriodsAreAddedChangedAndDeleted) {
     screen().tap(inRow(WORKSHOP, "grp_settings"));
     EXPECT_EQ(screen().text(named("lbl_info").in("PopPubsPeriodsEdit")), WORKSHOP);
     EXPECT_EQ(periods().size(), 2);
-    portray("PopPubsPeriodsEdit");
     const QQuickItem& box = screen().item(named("box").in("PopPubsPeriodsEdit"));
     EXPECT_EQ(QRectF(box.x(), box.y(), box.width(), box.height()), QRectF(240, 175, 800, 450));
 
@@ -148,6 +147,7 @@ TEST_F(AnnouncementEditor, PeriodsAreAddedChangedAndDeleted) {
     screen().tap(named("num1").in(fresh), {0.9, 0.5});
     screen().tap(named("num1").in(fresh), {0.9, 0.5});
     pickDate(named("d1").in(fresh), 9);
+    portray("PopPubsPeriodsEdit");
     const Value sent = shop.lastRequest("pubPeriodSave");
     EXPECT_EQ(sent["day"], Value(2));
     EXPECT_EQ(sent["h1"], Value(2));
@@ -157,7 +157,7 @@ TEST_F(AnnouncementEditor, PeriodsAreAddedChangedAndDeleted) {
     EXPECT_EQ(shop.lastRequest("pubPeriodSave")["h1"], Value(2));
 
     EXPECT_FALSE(isEnabled(named("bp_del").in("PopPubsPeriodsEdit"))) << "no period chosen";
-    screen().tap(rowWith(core().ac_days2.at(6).label).in("PopPubsPeriodsEdit"), {0.99, 0.5});
+    screen().tap(named("rb_select").in(rowWith(core().ac_days2.at(6).label).in("PopPubsPeriodsEdit")));
     screen().tap(named("bp_del").in("PopPubsPeriodsEdit"));
     EXPECT_EQ(periods().size(), 2);
     screen().tap(named("grp_close").in("PopPubsPeriodsEdit"));
