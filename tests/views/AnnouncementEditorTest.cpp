@@ -92,6 +92,21 @@ TEST_F(AnnouncementEditor, AFolderOpensItsFilesAndLeavesOneOut) {
     screen().tap(inRow(folder("saison"), "grp_folder"));
     EXPECT_TRUE(files().isEmpty());
 
+    // Two folders pressed before either list arrives: the last one pressed opens.
+    stallService("loadMediasForBL");
+    screen().tap(inRow(folder("maison"), "grp_folder"));
+    screen().tap(inRow(folder("saison"), "grp_folder"));
+    releaseService();
+    EXPECT_EQ(files().size(), 4);
+    EXPECT_EQ(screen().items("lst").size(), 1);
+
+    // The slot keeps its panel open for the next window.
+    screen().tap("bp_home");
+    screen().tap("grp_comm_annonces");
+    EXPECT_EQ(files().size(), 4);
+    screen().tap(inRow(folder("saison"), "grp_folder"));
+    EXPECT_TRUE(files().isEmpty());
+
     // A list that does not come leaves the panel shut, and a press closes it before the next one asks again.
     shop.service.refuse("loadMediasForBL");
     screen().tap(inRow(folder("maison"), "grp_folder"));
@@ -99,9 +114,9 @@ TEST_F(AnnouncementEditor, AFolderOpensItsFilesAndLeavesOneOut) {
     EXPECT_TRUE(files().isEmpty());
     shop.service.restoreAll();
     screen().tap(inRow(folder("maison"), "grp_folder"));
-    EXPECT_EQ(shop.service.calls("loadMediasForBL").size(), 3);
+    EXPECT_EQ(shop.service.calls("loadMediasForBL").size(), 5);
     screen().tap(inRow(folder("maison"), "grp_folder"));
-    EXPECT_EQ(shop.service.calls("loadMediasForBL").size(), 4);
+    EXPECT_EQ(shop.service.calls("loadMediasForBL").size(), 6);
 
     relaunch();
     openEditor();
@@ -120,7 +135,6 @@ TEST_F(AnnouncementEditor, PeriodsAreAddedChangedAndDeleted) {
     screen().tap(inRow(WORKSHOP, "grp_settings"));
     EXPECT_EQ(screen().text(named("lbl_info").in("PopPubsPeriodsEdit")), WORKSHOP);
     EXPECT_EQ(periods().size(), 2);
-    portray("PopPubsPeriodsEdit");
     const QQuickItem& box = screen().item(named("box").in("PopPubsPeriodsEdit"));
     EXPECT_EQ(QRectF(box.x(), box.y(), box.width(), box.height()), QRectF(240, 175, 800, 450));
 
@@ -133,13 +147,17 @@ TEST_F(AnnouncementEditor, PeriodsAreAddedChangedAndDeleted) {
     screen().tap(named("num1").in(fresh), {0.9, 0.5});
     screen().tap(named("num1").in(fresh), {0.9, 0.5});
     pickDate(named("d1").in(fresh), 9);
+    portray("PopPubsPeriodsEdit");
     const Value sent = shop.lastRequest("pubPeriodSave");
     EXPECT_EQ(sent["day"], Value(2));
     EXPECT_EQ(sent["h1"], Value(2));
     EXPECT_EQ(sent["d1"], Value("2026-03-09"));
+    screen().tap(named("clear").in(named("d1").in(fresh)));
+    EXPECT_EQ(shop.lastRequest("pubPeriodSave")["d1"], Value("0000-00-00"));
+    EXPECT_EQ(shop.lastRequest("pubPeriodSave")["h1"], Value(2));
 
     EXPECT_FALSE(isEnabled(named("bp_del").in("PopPubsPeriodsEdit"))) << "no period chosen";
-    screen().tap(rowWith(core().ac_days2.at(6).label).in("PopPubsPeriodsEdit"), {0.99, 0.5});
+    screen().tap(named("rb_select").in(rowWith(core().ac_days2.at(6).label).in("PopPubsPeriodsEdit")));
     screen().tap(named("bp_del").in("PopPubsPeriodsEdit"));
     EXPECT_EQ(periods().size(), 2);
     screen().tap(named("grp_close").in("PopPubsPeriodsEdit"));

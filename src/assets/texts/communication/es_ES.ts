@@ -21,6 +21,7 @@
     <message id="comm_periods"><source></source><translation>Periodos de emisión</translation></message>
     <message id="comm_periods_empty"><source></source><translation>Ningún periodo: la franja se emite siempre.</translation></message>
     <message id="comm_periods_hint"><source></source><translation>Una hora en 0 deja ese lado abierto. Toque un periodo para elegirlo.</translation></message>
+    <message id="comm_period_choose"><source></source><translation>Elegir este periodo</translation></message>
     <message id="comm_periods_title"><source></source><translation>Periodos de emisión</translation></message>
     <message id="comm_slots_empty"><source></source><translation>Esta cuenta aún no tiene franjas de anuncios.</translation></message>
     <message id="comm_slots_explanation"><source></source><translation>Cada franja se emite el número de veces elegido por hora, durante sus periodos. Una carpeta emite sus archivos por turnos; desmarque un archivo para excluirlo.</translation></message>

@@ -21,6 +21,7 @@
     <message id="comm_periods"><source></source><translation>Périodes de diffusion</translation></message>
     <message id="comm_periods_empty"><source></source><translation>Aucune période : le créneau est diffusé tout le temps.</translation></message>
     <message id="comm_periods_hint"><source></source><translation>Une heure à 0 laisse ce côté ouvert. Touchez une période pour la choisir.</translation></message>
+    <message id="comm_period_choose"><source></source><translation>Choisir cette période</translation></message>
     <message id="comm_periods_title"><source></source><translation>Périodes de diffusion</translation></message>
     <message id="comm_slots_empty"><source></source><translation>Ce compte n'a encore aucun créneau d'annonces.</translation></message>
     <message id="comm_slots_explanation"><source></source><translation>Chaque créneau est diffusé le nombre de fois choisi par heure, pendant ses périodes. Un dossier diffuse ses fichiers tour à tour ; décochez un fichier pour l'écarter.</translation></message>

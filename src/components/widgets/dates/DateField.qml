@@ -9,6 +9,8 @@ T.AbstractButton {
     property alias day: datePicker.day
     // Offers a button that empties the field.
     property bool clearable: false
+    // Without the calendar icon, for a row that holds many fields.
+    property bool compact: false
     property string placeholderText: qsTrId("date_prompt")
 
     // The user has chosen another date, or none; setting `day` does not raise it.
@@ -20,7 +22,7 @@ T.AbstractButton {
 
     implicitWidth: leftPadding + 112 + rightPadding
     implicitHeight: Theme.touchSize
-    leftPadding: 40
+    leftPadding: compact ? 12 : 40
     rightPadding: clearable ? Theme.touchSize - Theme.gapSmall : Theme.gapSmall
     text: datePicker.text
     opacity: enabled ? 1 : Theme.disabledOpacity
@@ -35,6 +37,7 @@ T.AbstractButton {
         Icon {
             x: 12
             anchors.verticalCenter: parent.verticalCenter
+            visible: !field.compact
             name: "calendrier"
             size: 20
             color: Theme.textMuted

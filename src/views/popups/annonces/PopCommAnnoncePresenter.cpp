@@ -40,6 +40,8 @@ PopCommAnnoncePresenter::PopCommAnnoncePresenter(Presenter* window)
     listen(LOAD_ALL_PLAYER_CONFIG_RESULT, &PopCommAnnoncePresenter::setDatas);
     listen(MEDIAS_FOR_BL_LOADED, &PopCommAnnoncePresenter::showFolder);
     listen(LANGUE_CHANGED, [this] { rows_.refresh(); });
+    // A list that never comes is no longer awaited: the next press on its folder closes the panel.
+    connect(&core(), &RadioCore::commandsEnded, this, [this](const QObject* caller) { asked_.erase(caller); });
     setDatas();
 }
 
@@ -62,6 +64,8 @@ void PopCommAnnoncePresenter::setDatas() {
         for (const auto& slot : pubs->list) {
             if (slot->has_bl != PANEL_OPEN)
                 slot->has_bl = PANEL_CLOSED;
+            else if (!slot->has_bl_dp.isEmpty() && !open_)
+                show(slot);
         }
         rows_.follow(pubs->list);
     }
@@ -144,15 +148,24 @@ void PopCommAnnoncePresenter::showFolder(const SharedList<MediaMP3>&, const QObj
     if (!core().cc_pubs)
         return;
     for (const auto& slot : core().cc_pubs->list) {
-        if (slot != asker)
+        if (slot != asker && !awaited(slot))
             close(*slot);
     }
     if (asker && asker->has_bl == PANEL_OPEN && core().cc_pubs->list.contains(asker)) {
         asker->has_bl_dp.assign(core().cconfig->blacklistFullList.items());
-        open_ = asker;
-        files_.setItems(asker->has_bl_dp.items());
+        show(asker);
     }
     rows_.refresh();
+}
+
+void PopCommAnnoncePresenter::show(const Shared<CCPubItem>& slot) {
+    open_ = slot;
+    files_.setItems(slot->has_bl_dp.items());
+}
+
+bool PopCommAnnoncePresenter::awaited(const Shared<CCPubItem>& slot) const {
+    return slot->has_bl == PANEL_OPEN &&
+           std::ranges::any_of(asked_, [&slot](const auto& request) { return request.second.second == slot; });
 }
 
 void PopCommAnnoncePresenter::setFilePlays(int file, bool plays) {

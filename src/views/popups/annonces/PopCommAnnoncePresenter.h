@@ -50,6 +50,9 @@ private:
     void setDatas();
     void showFolder(const SharedList<MediaMP3>& files, const QObject* caller);
     void close(CCPubItem& slot);
+    void show(const Shared<CCPubItem>& slot);
+    /// Its panel is opening: the files asked for are still on their way.
+    bool awaited(const Shared<CCPubItem>& slot) const;
     void send(const Shared<CCPubItem>& slot);
     void play(const MediaMP3& media);
 

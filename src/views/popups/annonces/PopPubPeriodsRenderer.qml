@@ -17,17 +17,28 @@ ListRow {
     property int stepperWidth
     property int dayWidth
 
-    leftPadding: Theme.gapSmall
+    // The mark has room of its own around it.
+    leftPadding: 0
     rightPadding: Theme.gapSmall
     spacing: Theme.gapSmall
     fillColor: Theme.raised
     highlighted: index === presenter.selected
     onClicked: presenter.selected = index
 
+    // The fields take most of the row: this mark gives a finger room to choose it.
+    RadioButtonSkin {
+        objectName: "rb_select"
+        autoExclusive: false
+        checkable: false
+        checked: row.highlighted
+        Accessible.name: qsTrId("comm_period_choose")
+        onClicked: row.presenter.selected = row.index
+    }
     DateField {
         objectName: "d1"
         Layout.fillWidth: true
         clearable: true
+        compact: true
         placeholderText: qsTrId("groups_start")
         day: row.d1
         onEdited: day => row.presenter.setStart(row.index, day)
@@ -36,6 +47,7 @@ ListRow {
         objectName: "d2"
         Layout.fillWidth: true
         clearable: true
+        compact: true
         placeholderText: qsTrId("groups_end")
         day: row.d2
         onEdited: day => row.presenter.setEnd(row.index, day)

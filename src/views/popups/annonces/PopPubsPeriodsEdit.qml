@@ -14,7 +14,7 @@ SmallWindow {
     boxWidth: Math.min(width - 40, 800)
     boxHeight: Math.min(height - 40, 450)
     // The rows' fields of fixed width, which the headings follow.
-    readonly property int stepperWidth: 136
+    readonly property int stepperWidth: 124
     readonly property int dayWidth: 150
 
     Label {
@@ -28,11 +28,14 @@ SmallWindow {
     // Over the fields of the rows, which share their sizes.
     RowLayout {
         Layout.fillWidth: true
-        Layout.leftMargin: Theme.gapSmall
         Layout.rightMargin: Theme.gapSmall
         spacing: Theme.gapSmall
         visible: popup.presenter.rows.count > 0
 
+        // Over the rows' marks.
+        Item {
+            implicitWidth: Theme.touchSize
+        }
         PeriodHeading {
             Layout.fillWidth: true
             text: qsTrId("comm_col_days")
