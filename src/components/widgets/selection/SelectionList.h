@@ -27,6 +27,7 @@ public:
 
     bool hasSelection() const { return !selected_.isEmpty(); }
     /// In the order in which they were selected.
+    const QList<int>& selectedIndices() const { return selected_; }
     QVariantList selectedValues() const;
     /// Indices that name no item are passed over.
     void setSelectedIndices(const QList<int>& indices);
