@@ -1,5 +1,7 @@
 #include "support/quick/QmlScene.h"
 
+#include <QTest>
+
 namespace tessarune::test {
 namespace {
 
@@ -40,6 +42,28 @@ TEST(Pointer, StaysOverTheRowTouchedLastWithoutPressingWhatItReveals) {
     scene.evaluate("list.contentY = 2000");
     scene.evaluate("list.contentY = 3000");
     EXPECT_FALSE(scene.shows("delete")) << "the row now shows another record";
+}
+
+TEST(Pointer, LeavesWhatATapOrAClickCoversWithAWindow) {
+    constexpr auto COVERED = R"(Item {
+        MouseArea {
+            id: button
+            objectName: "button"; width: 100; height: 50
+            onClicked: lid.visible = true
+            Item { objectName: "mark"; visible: button.Pointer.over }
+        }
+        MouseArea { id: lid; visible: false; width: 300; height: 300 }
+    })";
+    QmlScene touched(COVERED);
+    touched.tap("button");
+    EXPECT_FALSE(touched.shows("mark")) << "a finger";
+
+    QmlScene clicked(COVERED);
+    clicked.hover("button");
+    ASSERT_TRUE(clicked.shows("mark"));
+    QTest::mouseClick(clicked.root().window(), Qt::LeftButton, {}, {50, 25});
+    clicked.settle();
+    EXPECT_FALSE(clicked.shows("mark")) << "a mouse";
 }
 
 TEST(Pointer, FollowsAMouse) {

@@ -8,6 +8,8 @@
 #include <QQuickWindow>
 #include <QStyleHints>
 
+#include <algorithm>
+
 namespace tessarune {
 
 /// Watches the input of one window for all of its `Pointer`s.
@@ -49,6 +51,12 @@ private:
                 mouse->buttons() == Qt::NoButton && mouse->deviceType() != QInputDevice::DeviceType::TouchScreen)
                 moveTo(pointersAt(mouse->position()), true);
             break;
+        case QEvent::MouseButtonRelease:
+            // A click may open a window under the mouse that has not moved: what it covers is no longer pointed at.
+            if (const auto* mouse = static_cast<QMouseEvent*>(event);
+                mouse->deviceType() != QInputDevice::DeviceType::TouchScreen)
+                later([this, point = mouse->position()] { moveTo(pointersAt(point), true); });
+            break;
         case QEvent::Leave:
             if (resting_)
                 moveTo({}, false);
@@ -61,13 +69,22 @@ private:
 
     void touch(QPointF point) {
         touchedAt_ = point;
+        const Pointers touched = pointersAt(point);
+        touchedPointer_ = !touched.isEmpty();
         // Only once the press has been delivered: it must not land on a button that it has itself revealed.
-        if (const Pointers touched = pointersAt(point); !touched.isEmpty())
+        if (touchedPointer_)
             later([this, touched] { moveTo(touched, true); });
     }
 
     void lift() {
         later([this] {
+            // A tap may have opened a window over what it touched, which then no longer counts as touched last.
+            if (std::exchange(touchedPointer_, false)) {
+                const Pointers there = pointersAt(touchedAt_);
+                if (std::ranges::none_of(current_,
+                                         [&](const QPointer<Pointer>& pointer) { return there.contains(pointer); }))
+                    moveTo({}, false);
+            }
             resting_ = false;
             for (const QPointer<Pointer>& pointer : Pointers(current_)) {
                 if (pointer)
@@ -105,6 +122,8 @@ private:
     QQuickWindow& window_;
     Pointers current_;
     QPointF touchedAt_;
+    // Whether the finger that is down came down on an item with a `Pointer`.
+    bool touchedPointer_ = false;
     bool resting_ = false;
 };
 

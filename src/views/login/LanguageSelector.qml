@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Templates as T
 import Tessarune.Controls
 import Tessarune.Views
 
@@ -24,23 +23,20 @@ ButtonBorderSkin {
     text: presenter.labelOf(presenter.currentLang)
     onClicked: open = !open
 
-    T.Popup {
+    // Drawn in the screen rather than over everything, so that a window opened over the screen covers it too.
+    Rectangle {
         y: selector.opensUp ? -height - Theme.gapTiny : selector.height + Theme.gapTiny
         z: Theme.dropDownLayer
         width: selector.width
         height: 2 * Theme.touchSize
         visible: selector.open && selector.visible
-        closePolicy: T.Popup.NoAutoClose
+        radius: Theme.radius
+        color: Theme.raised
+        border.color: Theme.outline
 
-        background: Rectangle {
-            radius: Theme.radius
-            color: Theme.raised
-            border.color: Theme.outline
+        Shadow {}
 
-            Shadow {}
-        }
-
-        contentItem: Column {
+        Column {
             objectName: "grp_open"
 
             Repeater {

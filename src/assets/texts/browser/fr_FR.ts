@@ -3,7 +3,7 @@
 <TS version="2.1" language="fr_FR">
 <context>
     <name></name>
-    <message id="all_reduire"><source></source><translation>Réduire</translation></message>
+    <message id="all_reduire"><source></source><translation>Voir moins</translation></message>
     <message id="all_voir_tout"><source></source><translation>Tout voir</translation></message>
     <message id="ambiance_warning_del_ambiance"><source></source><translation>Supprimer cette ambiance ?</translation></message>
     <message id="ambiance_warning_del_ambiance_grid"><source></source><translation>Cette ambiance est diffusée dans le programme :</translation></message>

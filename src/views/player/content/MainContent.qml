@@ -49,8 +49,9 @@ Item {
             anchors.fill: parent
             anchors.topMargin: filters.height + Theme.gapSmall
 
-            ColumnLayout {
+            Column {
                 objectName: "grp_content"
+                Layout.fillWidth: true
                 Layout.rightMargin: Theme.gapLarge - Theme.scrollBarSize
                 Layout.bottomMargin: Theme.gap
                 spacing: 0
@@ -61,7 +62,7 @@ Item {
                     HBrowser {
                         required property string modelData
 
-                        Layout.fillWidth: true
+                        width: parent.width
                         presenter: content.presenter.browser(modelData)
                         sightTop: scroll.contentY - y
                         sightHeight: scroll.height

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Tessarune.Controls
 import Tessarune.Views
 
@@ -53,16 +54,25 @@ Rectangle {
             onClicked: menu.presenter.findMusic()
         }
 
-        ScrollPane {
+        Flickable {
             id: entries
 
             Layout.fillWidth: true
             Layout.fillHeight: true
+            contentHeight: lines.height
+            clip: true
+            pixelAligned: true
+            flickableDirection: Flickable.VerticalFlick
+            boundsBehavior: Flickable.StopAtBounds
+
+            T.ScrollBar.vertical: VScrollBarSkin {
+                visible: !inactive
+            }
 
             Column {
                 id: lines
 
-                Layout.fillWidth: true
+                width: entries.width - Theme.scrollBarSize
                 spacing: menu.compact ? 0 : Theme.gapTiny
 
                 MenuSection {
