@@ -124,6 +124,14 @@ protected:
         }
     }
 
+    /// Takes away some of the fallback music, for the next start to fetch it again.
+    void forgetSomeDownloads(std::mt19937& random) const {
+        for (const QString& file : filesBelow(storage.filePath("mp3_secours"))) {
+            if (random() % 3 == 0)
+                QFile::remove(storage.filePath("mp3_secours/" + file));
+        }
+    }
+
     /// Kills the player `kills` times: once at a random instant of its start, then once a while after the next start
     /// has logged in and played, and so on.
     void killRepeatedly(int kills, std::mt19937::result_type seed) {
@@ -147,6 +155,7 @@ protected:
             expectNothingLost(last, kill);
             if (HasFailure())
                 return;
+            forgetSomeDownloads(random);
         }
     }
 
