@@ -251,7 +251,11 @@ void Touchscreen::flick(const Target& target, QPoint distance) {
 }
 
 void Touchscreen::press(const Target& target, QPointF at) {
-    finger_ = reach(target, at);
+    pressAt(reach(target, at));
+}
+
+void Touchscreen::pressAt(QPoint point) {
+    finger_ = point;
     touch(window_).press(0, finger_);
     settle();
 }

@@ -44,6 +44,8 @@ public:
     void flick(const Target& target, QPoint distance);
     /// The steps of a gesture, to look at the screen in between.
     void press(const Target& target, QPointF at = CENTRE);
+    /// Puts a finger on a point of the window, whatever is there.
+    void pressAt(QPoint point);
     void moveBy(QPoint distance);
     void release();
     /// Moves a mouse over the target.
