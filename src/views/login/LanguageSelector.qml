@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Templates as T
 import Tessarune.Controls
 import Tessarune.Views
 
@@ -23,20 +24,23 @@ ButtonBorderSkin {
     text: presenter.labelOf(presenter.currentLang)
     onClicked: open = !open
 
-    // Drawn in the screen rather than over everything, so that a window opened over the screen covers it too.
-    Rectangle {
+    T.Popup {
         y: selector.opensUp ? -height - Theme.gapTiny : selector.height + Theme.gapTiny
         z: Theme.dropDownLayer
         width: selector.width
         height: 2 * Theme.touchSize
         visible: selector.open && selector.visible
-        radius: Theme.radius
-        color: Theme.raised
-        border.color: Theme.outline
+        closePolicy: T.Popup.NoAutoClose
 
-        Shadow {}
+        background: Rectangle {
+            radius: Theme.radius
+            color: Theme.raised
+            border.color: Theme.outline
 
-        Column {
+            Shadow {}
+        }
+
+        contentItem: Column {
             objectName: "grp_open"
 
             Repeater {
