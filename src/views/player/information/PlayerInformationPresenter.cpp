@@ -29,6 +29,10 @@ PlayerInformationPresenter::PlayerInformationPresenter(Presenter* screen)
     using namespace RadioEvents;
     listen(PLAYLIST_STARTED, &PlayerInformationPresenter::showMode);
     listen(LANGUE_CHANGED, [this] { showMode(playlist_); });
+    listen(PLAYER_POSITION, [this] {
+        ++beat_;
+        emit beatChanged();
+    });
     for (const EventName<> event : {CONFIG_LOADED, LOAD_ALL_PLAYER_CONFIG_RESULT, PLAYER_SECOURS_MODE_CHANGE})
         listen(event, &PlayerInformationPresenter::updateOffers);
     for (const EventName<> event : {PLAYER_PAUSE, IS_SHOP_OPEN_CHANGED, PLAYER_SECOURS_MODE_CHANGE})

@@ -22,6 +22,9 @@ class PlayerInformationPresenter : public Presenter {
     Q_PROPERTY(bool offersQrCode MEMBER offersQrCode_ NOTIFY offersChanged)
     /// The face of the start-mode toggle.
     Q_PROPERTY(bool mini MEMBER mini_ NOTIFY miniChanged)
+    /// Counts the player's reports of its position, which also move the position bar: the level meter steps with it,
+    /// so that both are drawn in one frame.
+    Q_PROPERTY(int beat MEMBER beat_ NOTIFY beatChanged)
 
 public:
     /// The address of the last cover shown, for the standby screen; empty until the first.
@@ -47,6 +50,7 @@ signals:
     void statusChanged();
     void offersChanged();
     void miniChanged();
+    void beatChanged();
 
 private:
     void showMode(const Shared<ServerPlaylistItem>& playlist);
@@ -59,6 +63,7 @@ private:
     bool mayEdit_ = false;
     bool offersQrCode_ = false;
     bool mini_ = false;
+    int beat_ = 0;
     Timer minimiser_;
 };
 
