@@ -232,6 +232,8 @@ constexpr QPoint HOME_BUTTON{100, 36};
 constexpr QPoint HOME_LIST{760, 600};
 // The top left corner: the shop's logo on the home screen, the way home in an editor.
 constexpr QRect CORNER{0, 0, 256, 100};
+// The menu's entries, the same before the first touch and after.
+constexpr QRect MENU{0, 180, 256, 240};
 
 struct Row {
     QString figure, ours, reference, ratio, target;
@@ -301,6 +303,7 @@ void measure() {
             throw std::runtime_error("The player did not receive a playlist");
         // Pictures are mirrored once, after the first login.
         program.waitForQuiet("start download", 5s, 180s);
+        const QImage untouched = screen.grab(MENU);
         if (!program.waitForLine("IS_INACTIVE_ON", 90s))
             throw std::runtime_error("The standby screen did not come");
         pause(3s);
@@ -312,6 +315,8 @@ void measure() {
         if (!program.waitForLine("IS_INACTIVE_OFF", 5s, waking))
             throw std::runtime_error("The standby screen did not end at a touch");
         pause(2s);
+        if (screen.grab(MENU) != untouched)
+            throw std::runtime_error("The menu was not laid out before the first touch");
         const QImage home = screen.grab(CORNER);
         const test::PulseRecorder editing(sound);
         for (int turn = 0; turn < 2; ++turn) {
