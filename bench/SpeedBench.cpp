@@ -370,6 +370,8 @@ void measure() {
             launches.push_back(milliseconds(frame->end - program.started()));
         if (const auto heard = firstSoundAfter(recorder, at))
             sounds.push_back(static_cast<double>(heard->count()));
+        std::fprintf(stderr, "  first frame %.0f ms, first sound %.0f ms\n", launches.empty() ? 0 : launches.back(),
+                     sounds.empty() ? 0 : sounds.back());
     }
 
     std::fputs("mpv…\n", stderr);
