@@ -301,9 +301,10 @@ void measure() {
         const Program program(player, {}, environment);
         if (!program.waitForLine("[SERVICES] http", 60s))
             throw std::runtime_error("The player did not receive a playlist");
+        pause(5s);
+        const QImage untouched = screen.grab(MENU);
         // Pictures are mirrored once, after the first login.
         program.waitForQuiet("start download", 5s, 180s);
-        const QImage untouched = screen.grab(MENU);
         if (!program.waitForLine("IS_INACTIVE_ON", 90s))
             throw std::runtime_error("The standby screen did not come");
         pause(3s);
