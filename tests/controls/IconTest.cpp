@@ -88,14 +88,12 @@ TEST(Icons, ThePlayingIconMovesOnlyWhileItCanBeSeen) {
     EXPECT_EQ(scene.evaluate("icon.moving"), false);
 }
 
-TEST(Icons, APacedPlayingIconStepsAtEveryOtherBeatAlone) {
+TEST(Icons, APacedPlayingIconStepsAtItsBeatAlone) {
     QmlScene scene("Item { PlayingIcon { id: icon; paced: true } }");
     scene.evaluate("Theme.animated = true");
     EXPECT_FALSE(waitUntil([&] { return scene.evaluate("icon.step").toDouble() > 0; }, 400ms));
 
     scene.evaluate("icon.beat = 1");
-    EXPECT_DOUBLE_EQ(scene.evaluate("icon.step").toDouble(), 0);
-    scene.evaluate("icon.beat = 2");
     EXPECT_DOUBLE_EQ(scene.evaluate("icon.step").toDouble(), 1.6);
 }
 

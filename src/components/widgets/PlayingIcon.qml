@@ -24,9 +24,8 @@ Item {
         running: icon.moving && !icon.paced
         onTriggered: icon.step = (icon.step + 1) % 600
     }
-    // At ten beats a second it steps at every other one, as fast as on its own timer: five frames a second of its own
-    // at most. 600 steps hold a whole number of every bar's swings.
-    onBeatChanged: if (moving && paced && beat % 2 === 0) step = (step + 1.6) % 600
+    // At five beats a second, as fast as on its own timer. 600 steps hold a whole number of every bar's swings.
+    onBeatChanged: if (moving && paced) step = (step + 1.6) % 600
 
     Row {
         id: meter

@@ -22,8 +22,7 @@ class PlayerInformationPresenter : public Presenter {
     Q_PROPERTY(bool offersQrCode MEMBER offersQrCode_ NOTIFY offersChanged)
     /// The face of the start-mode toggle.
     Q_PROPERTY(bool mini MEMBER mini_ NOTIFY miniChanged)
-    /// Counts the player's reports of its position, which also move the position bar: the level meter steps with them,
-    /// so that both are drawn in one frame.
+    /// The beat of the position (see Beat.h), at which the level meter steps.
     Q_PROPERTY(int beat MEMBER beat_ NOTIFY beatChanged)
 
 public:
