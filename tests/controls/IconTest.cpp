@@ -88,6 +88,15 @@ TEST(Icons, ThePlayingIconMovesOnlyWhileItCanBeSeen) {
     EXPECT_EQ(scene.evaluate("icon.moving"), false);
 }
 
+TEST(Icons, APacedPlayingIconStepsAtItsBeatAlone) {
+    QmlScene scene("Item { PlayingIcon { id: icon; paced: true } }");
+    scene.evaluate("Theme.animated = true");
+    EXPECT_FALSE(waitUntil([&] { return scene.evaluate("icon.step").toDouble() > 0; }, 400ms));
+
+    scene.evaluate("icon.beat = 1");
+    EXPECT_DOUBLE_EQ(scene.evaluate("icon.step").toDouble(), 1.6);
+}
+
 TEST(Icons, Sheet) {
     QmlScene scene(R"(Rectangle {
         id: sheet

@@ -8,7 +8,11 @@ Item {
     property color color: Theme.accent
     property real size: Theme.iconSize
     readonly property bool moving: running && visible && Theme.animated
-    property int step: 0
+    // Paced, it steps at each change of `beat` instead of on its own timer: the screen then draws it in the frame of
+    // whatever else moves at that beat.
+    property bool paced: false
+    property int beat: 0
+    property real step: 0
 
     implicitWidth: size
     implicitHeight: size
@@ -17,9 +21,11 @@ Item {
     Timer {
         interval: 125
         repeat: true
-        running: icon.moving
+        running: icon.moving && !icon.paced
         onTriggered: icon.step = (icon.step + 1) % 600
     }
+    // At five beats a second, as fast as on its own timer. 600 steps hold a whole number of every bar's swings.
+    onBeatChanged: if (moving && paced) step = (step + 1.6) % 600
 
     Row {
         id: meter

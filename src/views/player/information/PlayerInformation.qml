@@ -76,6 +76,8 @@ Item {
 
                 PlayingIcon {
                     size: Theme.iconSizeSmall
+                    paced: true
+                    beat: panel.presenter.beat
                     running: panel.presenter.playing
                     color: statusText.color
                 }

@@ -11,6 +11,7 @@
 #include "platform/stores/Stores.h"
 #include "views/base/HelpLink.h"
 #include "views/base/WindowStack.h"
+#include "views/player/Beat.h"
 #include "views/popups/remote/PopQRCodePresenter.h"
 #include "views/popups/settings/PopUpParamsPresenter.h"
 
@@ -30,6 +31,7 @@ PlayerInformationPresenter::PlayerInformationPresenter(Presenter* screen)
     using namespace RadioEvents;
     listen(PLAYLIST_STARTED, &PlayerInformationPresenter::showMode);
     listen(LANGUE_CHANGED, [this] { showMode(playlist_); });
+    listen(PLAYER_POSITION, [this](double ms) { change(beat_, beatOf(ms), &PlayerInformationPresenter::beatChanged); });
     for (const EventName<> event : {CONFIG_LOADED, LOAD_ALL_PLAYER_CONFIG_RESULT, PLAYER_SECOURS_MODE_CHANGE})
         listen(event, &PlayerInformationPresenter::updateOffers);
     for (const EventName<> event : {PLAYER_PAUSE, IS_SHOP_OPEN_CHANGED, PLAYER_SECOURS_MODE_CHANGE})

@@ -22,6 +22,8 @@ class PlayerInformationPresenter : public Presenter {
     Q_PROPERTY(bool offersQrCode MEMBER offersQrCode_ NOTIFY offersChanged)
     /// The face of the start-mode toggle.
     Q_PROPERTY(bool mini MEMBER mini_ NOTIFY miniChanged)
+    /// The beat of the position (see Beat.h), at which the level meter steps.
+    Q_PROPERTY(int beat MEMBER beat_ NOTIFY beatChanged)
 
 public:
     /// The address of the last cover shown, for the standby screen; empty until the first.
@@ -47,6 +49,7 @@ signals:
     void statusChanged();
     void offersChanged();
     void miniChanged();
+    void beatChanged();
 
 private:
     void showMode(const Shared<ServerPlaylistItem>& playlist);
@@ -59,6 +62,7 @@ private:
     bool mayEdit_ = false;
     bool offersQrCode_ = false;
     bool mini_ = false;
+    int beat_ = 0;
     Timer minimiser_;
 };
 

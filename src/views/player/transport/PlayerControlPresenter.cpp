@@ -10,6 +10,7 @@
 #include "platform/audio/Sound.h"
 #include "platform/console/LogChannel.h"
 #include "views/base/WindowStack.h"
+#include "views/player/Beat.h"
 #include "views/player/transport/PopVolumesPresenter.h"
 
 #include <cmath>
@@ -87,7 +88,8 @@ void PlayerControlPresenter::setShown(bool shown) {
 }
 
 void PlayerControlPresenter::followPosition(double ms) {
-    playedSeconds_ = std::trunc(ms) / 1000;
+    // By beats, which the level meter keeps as well.
+    playedSeconds_ = beatOf(ms) * BEAT_MS / 1000;
     trackIsOver_ = false;
     showProgress();
 }
