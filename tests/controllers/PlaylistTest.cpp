@@ -145,6 +145,21 @@ TEST(Playlist, ALostRequestIsMadeAgainAMinuteLaterHoweverManyCallsFailMeanwhile)
     }
 }
 
+TEST(Playlist, ARefusedPrefetchIsMadeAgainEachMinuteUntilTheServiceAgrees) {
+    Shop shop({.start = "2026-03-02 10:01:00"});
+    shop.playMusic();
+    shop.service.refuse("getPlaylist");
+    shop.advanceTo(Offsets::at(10, Offsets(shop).prefetch));
+    shop.clock.advance(2min + 10s);
+    EXPECT_THAT(shop.service.calls("getPlaylist"), SizeIs(1 + 3));
+    EXPECT_THAT(shop.takeAlerts(), SizeIs(1)) << "the same alert is not stacked";
+
+    shop.service.restoreAll();
+    shop.clock.advance(61s);
+    ASSERT_TRUE(shop.core().playlistPending);
+    EXPECT_EQ(shop.core().playlistPending->hour, 11);
+}
+
 TEST(Playlist, ARunningPrefetchHoldsOtherRequestsUpForOneMinuteOnly) {
     Shop shop({.start = "2026-03-02 10:01:00"});
     shop.playMusic();
