@@ -2,17 +2,26 @@
 
 #include "components/player/Boxplay.h"
 #include "controllers/RadioCore.h"
+#include "controllers/core/SourceRules.h"
 #include "events/Commands.h"
 #include "events/RadioEvents.h"
+#include "models/CCConfig.h"
 #include "models/ServerPlaylistItem.h"
 #include "platform/Platform.h"
 
 namespace tessarune {
+namespace {
+
+/// Longer than a lost or refused playlist request waits before it is made again.
+constexpr int SILENCE_LIMIT_SECONDS = 70;
+
+} // namespace
 
 SilenceGuard::SilenceGuard(const CoreContext& context)
     : core_(context.core), player_(context.player), minute_(context.platform.clock, [this] { breakSilence(); }) {
     reactions_ += core_.listen(RadioEvents::PLAYER_SECOURS_MODE_CHANGE, this, &SilenceGuard::followMode);
     reactions_ += core_.listen(RadioEvents::TIMER_SECOND, this, &SilenceGuard::leaveFallbackIfServiceAnswered);
+    reactions_ += core_.listen(RadioEvents::TIMER_SECOND, this, &SilenceGuard::watchForSilence);
 }
 
 void SilenceGuard::followMode() {
@@ -21,6 +30,33 @@ void SilenceGuard::followMode() {
     minute_.stop();
     if (std::exchange(hasIntervened_, false))
         renewSpentPlaylist();
+    // The service answers again, but the hour's playlist has not come yet: the rotation goes on, and the playing
+    // entry is followed by the next one instead of silence.
+    if (std::exchange(coversMissingPlaylist_, false) && waitsForMusic()) {
+        CORE_LOG.warn("Still no playlist to play: fallback music meanwhile");
+        enterFallback();
+    }
+}
+
+void SilenceGuard::watchForSilence() {
+    withoutMusic_ = waitsForMusic() && player_.isIdle() ? withoutMusic_ + 1 : 0;
+    if (withoutMusic_ < SILENCE_LIMIT_SECONDS)
+        return;
+    CORE_LOG.warn("No playlist to play: fallback music meanwhile");
+    enterFallback();
+}
+
+void SilenceGuard::enterFallback() {
+    withoutMusic_ = 0;
+    core_.setSecoursMode(true);
+    coversMissingPlaylist_ = core_.isSecoursMode;
+}
+
+// What the loop reads of the opening hours is a second old at most.
+bool SilenceGuard::waitsForMusic() const {
+    return !core_.isSecoursMode && core_.isUserLogged && core_.isPlayerView && core_.cconfig && core_.adminParams &&
+           !core_.playlistActual && player_.getCurrentQueueLen() == 0 && core_.shopIsOpen() &&
+           isModeAllowed(core_.cconfig->last_played_type, *core_.adminParams);
 }
 
 void SilenceGuard::breakSilence() {
