@@ -129,6 +129,28 @@ TEST(Playlist, AQueueThatRunsDryAsksForTheNextPage) {
     EXPECT_EQ(shop.lastRequest("getPlaylist")["page_ruzizi"], 3);
 }
 
+TEST(Playlist, AnHourWhoseLastTracksFailedToLoadIsAskedForAgain) {
+    Shop shop;
+    const QString track = shop.service.serve("a.mp3", silentMp3(5s));
+    answerPlaylist(shop, {entry(1, "mp3", 61, track), entry(2, "mp3", 61, track)});
+    shop.service.failPath("a.mp3", 503);
+    const auto requestsOfTheHour = [&shop] {
+        return std::ranges::count_if(shop.service.calls("getPlaylist"), [](const demo::RemoteCall& call) {
+            return call.arguments[0]["is_current_hour"] == 1;
+        });
+    };
+    shop.logIn();
+    shop.showPlayer();
+    shop.clock.advance(60s);
+    EXPECT_EQ(requestsOfTheHour(), 1);
+    EXPECT_THAT(shop.card().playing(), IsEmpty());
+
+    shop.service.restorePath("a.mp3");
+    shop.clock.advance(15s);
+    EXPECT_EQ(requestsOfTheHour(), 2);
+    EXPECT_THAT(shop.card().playing(), SizeIs(1));
+}
+
 TEST(Playlist, ALostRequestIsMadeAgainAMinuteLaterHoweverManyCallsFailMeanwhile) {
     for (const auto lose : {&DemoService::cut, &DemoService::answerNotAmf}) {
         Shop shop;

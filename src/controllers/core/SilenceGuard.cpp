@@ -14,6 +14,8 @@ namespace {
 
 /// Longer than a lost or refused playlist request waits before it is made again.
 constexpr int SILENCE_LIMIT_SECONDS = 70;
+/// A playlist no longer than this is not asked for again when it has played, as at the end of a track.
+constexpr int SHORT_PLAYLIST_SECONDS = 60;
 
 } // namespace
 
@@ -32,30 +34,37 @@ void SilenceGuard::followMode() {
         renewSpentPlaylist();
     // The service answers again, but the hour's playlist has not come yet: the rotation goes on, and the playing
     // entry is followed by the next one instead of silence.
-    if (std::exchange(coversMissingPlaylist_, false) && waitsForMusic()) {
+    if (std::exchange(coversMissingPlaylist_, false) && !core_.playlistActual && isProgrammeDue()) {
         CORE_LOG.warn("Still no playlist to play: fallback music meanwhile");
         enterFallback();
     }
 }
 
 void SilenceGuard::watchForSilence() {
-    withoutMusic_ = waitsForMusic() && player_.isIdle() ? withoutMusic_ + 1 : 0;
+    const bool silent = player_.isIdle() && isProgrammeDue() &&
+                        (!core_.playlistActual || core_.playlistActual->total_duration > SHORT_PLAYLIST_SECONDS);
+    withoutMusic_ = silent ? withoutMusic_ + 1 : 0;
     if (withoutMusic_ < SILENCE_LIMIT_SECONDS)
         return;
+    withoutMusic_ = 0;
+    // The last of the hour's tracks failed to load, so no track's end has asked for more.
+    if (core_.playlistActual) {
+        CORE_LOG.warn("The hour's tracks are spent: ask for more");
+        return renewSpentPlaylist();
+    }
     CORE_LOG.warn("No playlist to play: fallback music meanwhile");
     enterFallback();
 }
 
 void SilenceGuard::enterFallback() {
-    withoutMusic_ = 0;
     core_.setSecoursMode(true);
     coversMissingPlaylist_ = core_.isSecoursMode;
 }
 
 // What the loop reads of the opening hours is a second old at most.
-bool SilenceGuard::waitsForMusic() const {
+bool SilenceGuard::isProgrammeDue() const {
     return !core_.isSecoursMode && core_.isUserLogged && core_.isPlayerView && core_.cconfig && core_.adminParams &&
-           !core_.playlistActual && player_.getCurrentQueueLen() == 0 && core_.shopIsOpen() &&
+           player_.getCurrentQueueLen() == 0 && core_.shopIsOpen() &&
            isModeAllowed(core_.cconfig->last_played_type, *core_.adminParams);
 }
 

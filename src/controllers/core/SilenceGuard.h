@@ -9,8 +9,9 @@ namespace tessarune {
 /// Keeps fallback mode from ending in silence. The rotation is refilled, and the service looked for, near the end of a
 /// track; when no track plays, for the device has none or the last one is broken, this does both once a minute.
 ///
-/// It also starts fallback mode when the shop is open and the player has had nothing to play for a while, for want of
-/// the hour's playlist: a service that refuses or loses that request fails no track, so nothing else would.
+/// Outside fallback mode, when the open shop has had nothing to play for a while, it asks again for the hour's playlist
+/// that the player has spent without reaching a track's end, or starts fallback mode for want of one: a service that
+/// refuses or loses that request fails no track, so nothing else would.
 class SilenceGuard {
 public:
     explicit SilenceGuard(const CoreContext& context);
@@ -19,8 +20,8 @@ private:
     void followMode();
     void watchForSilence();
     void enterFallback();
-    /// Nothing of the hour's music is held: no playlist, nothing in the normal queue.
-    bool waitsForMusic() const;
+    /// The shop should hear the hour's music, and nothing of it is queued.
+    bool isProgrammeDue() const;
     void breakSilence();
     void leaveFallbackIfServiceAnswered();
     void renewSpentPlaylist();
