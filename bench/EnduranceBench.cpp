@@ -1,0 +1,41 @@
+#include "support/rig/Endurance.h"
+
+#include <benchmark/benchmark.h>
+
+#include <iostream>
+
+namespace tessarune::bench {
+namespace {
+
+/// Thirty days from a Friday, across the spring change of daylight saving, each kind of fault twice a day. Prints the
+/// table of the run; the counters give the longest silences in seconds and the memory of day 30 against day 2.
+void thirtyDaysAmongFaults(benchmark::State& state) {
+    const int days = int(state.range(0));
+    test::Endurance::Report report;
+    for ([[maybe_unused]] auto pass : state) {
+        test::Endurance endurance(
+            {.days = days, .seed = quint64(state.range(1)), .roundsPerDay = 2, .watchMemory = true});
+        report = endurance.run();
+    }
+    std::cout << '\n' << test::Endurance::table(report).toStdString() << "\n\n";
+
+    for (const auto& [fault, kind] : report.kinds.asKeyValueRange()) {
+        state.counters["silence_" + test::nameOf(fault).replace(' ', '_').toStdString()] =
+            std::chrono::duration<double>(kind.longestSilence).count();
+    }
+    state.counters["problems"] = double(report.problems.size());
+    if (report.residentMemory.size() >= 2) {
+        state.counters["memory_day2_MB"] = report.residentMemory[1];
+        state.counters["memory_last_day_vs_day2_pct"] =
+            100 * (report.residentMemory.last() / report.residentMemory[1] - 1);
+    }
+}
+BENCHMARK(thirtyDaysAmongFaults)
+    ->ArgNames({"days", "seed"})
+    ->Args({30, 1})
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
+
+} // namespace
+} // namespace tessarune::bench
