@@ -25,6 +25,12 @@ constexpr Milliseconds MESSAGE_DELAY = 10min;
 constexpr Milliseconds SAMPLE = 1s;
 constexpr char PLAYER_CLIENT[] = "wqv101";
 
+/// What the allocator has handed out and not been given back.
+double heapMegabytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return double(heap.uordblks + heap.hblkhd) / 1e6;
+}
+
 double residentMegabytes() {
     // Freed memory that the allocator keeps is not in use.
     malloc_trim(0);
@@ -349,8 +355,10 @@ Endurance::Report Endurance::run() {
     }
     for (int day = 1; day <= options_.days; ++day) {
         agenda.insert(day * 24h, [this, &report] {
-            if (options_.watchMemory)
+            if (options_.watchMemory) {
                 report.residentMemory.append(residentMegabytes());
+                report.heapMemory.append(heapMegabytes());
+            }
         });
     }
 
@@ -380,12 +388,15 @@ QString Endurance::table(const Report& report) {
                      .arg(report.messagesPlayed)
                      .arg(report.messagesExcused));
     lines.append(QString("entries taken from the queues: %1").arg(report.entries));
-    if (!report.residentMemory.isEmpty()) {
+    const auto byDay = [&lines](const char* title, const QList<double>& megabytes) {
         QStringList days;
-        for (const double megabytes : report.residentMemory)
-            days.append(QString::number(megabytes, 'f', 1));
-        lines.append("resident memory at the end of each day, MB: " + days.join(' '));
-    }
+        for (const double day : megabytes)
+            days.append(QString::number(day, 'f', 1));
+        if (!days.isEmpty())
+            lines.append(title + days.join(' '));
+    };
+    byDay("resident memory at the end of each day, MB: ", report.residentMemory);
+    byDay("heap in use at the end of each day, MB: ", report.heapMemory);
     for (const QString& problem : report.problems)
         lines.append("PROBLEM " + problem);
     return lines.join('\n');
