@@ -8,7 +8,8 @@ namespace tessarune::bench {
 namespace {
 
 /// Thirty days from a Friday, across the spring change of daylight saving, each kind of fault twice a day. Prints the
-/// table of the run; the counters give the longest silences in seconds and the memory of day 30 against day 2.
+/// table of the run; the counters give the longest silences in seconds and the memory of day 30 against day 2. The
+/// stand-in service runs in this process, with a thread for each connection, so its memory counts as well.
 void thirtyDaysAmongFaults(benchmark::State& state) {
     const int days = int(state.range(0));
     test::Endurance::Report report;
@@ -24,11 +25,16 @@ void thirtyDaysAmongFaults(benchmark::State& state) {
             std::chrono::duration<double>(kind.longestSilence).count();
     }
     state.counters["problems"] = double(report.problems.size());
-    if (report.residentMemory.size() >= 2) {
-        state.counters["memory_day2_MB"] = report.residentMemory[1];
-        state.counters["memory_last_day_vs_day2_pct"] =
-            100 * (report.residentMemory.last() / report.residentMemory[1] - 1);
-    }
+    // Day 2 is the reference: the first day fills the caches.
+    const auto growth = [&state](const std::string& name, const QList<double>& days) {
+        if (days.size() < 2)
+            return;
+        state.counters[name + "_day2_MB"] = days[1];
+        state.counters[name + "_last_day_vs_day2_pct"] = 100 * (days.last() / days[1] - 1);
+    };
+    growth("resident", report.residentMemory);
+    growth("anonymous", report.anonymousMemory);
+    growth("heap", report.heapMemory);
 }
 BENCHMARK(thirtyDaysAmongFaults)
     ->ArgNames({"days", "seed"})

@@ -5,6 +5,8 @@
 #include "platform/audio/Sound.h"
 #include "platform/clock/Timer.h"
 
+#include <QRegularExpression>
+
 #include <malloc.h>
 
 #include <fstream>
@@ -25,18 +27,32 @@ constexpr Milliseconds MESSAGE_DELAY = 10min;
 constexpr Milliseconds SAMPLE = 1s;
 constexpr char PLAYER_CLIENT[] = "wqv101";
 
-/// What the allocator has handed out and not been given back.
+/// What the allocator has handed out to all threads and not been given back: the totals that follow its last arena.
 double heapMegabytes() {
-    const struct mallinfo2 heap = mallinfo2();
-    return double(heap.uordblks + heap.hblkhd) / 1e6;
+    char* text = nullptr;
+    size_t length = 0;
+    FILE* stream = open_memstream(&text, &length);
+    malloc_info(0, stream);
+    std::fclose(stream);
+    const QString report = QString::fromUtf8(text, qsizetype(length));
+    std::free(text);
+    const QString totals = report.mid(report.lastIndexOf("</heap>"));
+    const auto size = [&totals](const QString& element) {
+        const QRegularExpression pattern("<" + element + R"re([^/]*size="(\d+)")re");
+        return pattern.match(totals).captured(1).toDouble();
+    };
+    return (size("system type=\"current\"") - size("total type=\"fast\"") - size("total type=\"rest\"") +
+            size("total type=\"mmap\"")) /
+           1e6;
 }
 
-double residentMegabytes() {
+/// "VmRSS:" for all resident memory, "RssAnon:" for what is no file's copy.
+double residentMegabytes(const std::string& line = "VmRSS:") {
     // Freed memory that the allocator keeps is not in use.
     malloc_trim(0);
     std::ifstream status("/proc/self/status");
     for (std::string word; status >> word;) {
-        if (double kibibytes = 0; word == "VmRSS:" && status >> kibibytes)
+        if (double kibibytes = 0; word == line && status >> kibibytes)
             return kibibytes * 1024 / 1e6;
     }
     return 0;
@@ -357,6 +373,7 @@ Endurance::Report Endurance::run() {
         agenda.insert(day * 24h, [this, &report] {
             if (options_.watchMemory) {
                 report.residentMemory.append(residentMegabytes());
+                report.anonymousMemory.append(residentMegabytes("RssAnon:"));
                 report.heapMemory.append(heapMegabytes());
             }
         });
@@ -396,7 +413,8 @@ QString Endurance::table(const Report& report) {
             lines.append(title + days.join(' '));
     };
     byDay("resident memory at the end of each day, MB: ", report.residentMemory);
-    byDay("heap in use at the end of each day, MB: ", report.heapMemory);
+    byDay("of which no file's copy, MB: ", report.anonymousMemory);
+    byDay("heap in use by all threads at the end of each day, MB: ", report.heapMemory);
     for (const QString& problem : report.problems)
         lines.append("PROBLEM " + problem);
     return lines.join('\n');

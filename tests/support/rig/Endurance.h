@@ -68,8 +68,10 @@ public:
         int messagesExcused = 0;
         /// Entries that the player took from its queues.
         int entries = 0;
-        /// Megabytes, at the end of each day: resident, and what the allocator has handed out.
+        /// Megabytes, at the end of each day: resident, resident but no file's copy, and what the allocator has
+        /// handed out.
         QList<double> residentMemory;
+        QList<double> anonymousMemory;
         QList<double> heapMemory;
         /// Whatever shows a fault of the player: a missed or repeated message, music that does not come back, the
         /// remote control not reconnected, an alert while nothing goes wrong.
