@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <iostream>
 
 namespace tessarune::bench {
@@ -11,6 +13,9 @@ namespace {
 /// table of the run; the counters give the longest silences in seconds and the memory of day 30 against day 2. The
 /// stand-in service runs in this process, with a thread for each connection, so its memory counts as well.
 void thirtyDaysAmongFaults(benchmark::State& state) {
+    // The stand-in service starts a thread for each connection, and the allocator would keep an arena of memory for
+    // each of those threads after its end: resident, but nobody's.
+    mallopt(M_ARENA_MAX, 1);
     const int days = int(state.range(0));
     test::Endurance::Report report;
     for ([[maybe_unused]] auto pass : state) {
