@@ -78,6 +78,10 @@ void RadioCore::startPlaylist() {
     work_->playlists.queueActual();
 }
 
+void RadioCore::playlistRefused() {
+    work_->playlists.releaseRequestLater();
+}
+
 void RadioCore::clearPlaylists() {
     playlistActual.reset();
     playlistPending.reset();

@@ -96,6 +96,9 @@ public:
     /// Queues `playlistActual` behind whatever the normal queue holds.
     void startPlaylist();
     void clearPlaylists();
+    /// The service has refused a playlist request: a minute later the loop may ask again, so that a passing refusal
+    /// does not leave the shop silent until the next hour.
+    void playlistRefused();
     /// Takes this minute's volume from the schedule, and has the player apply it.
     void updateMasterVolume();
     SharedList<Radio> getListSuggestionForNow() const;

@@ -1,3 +1,4 @@
+#include "models/ServerPlaylistItem.h"
 #include "support/Files.h"
 #include "support/Mp3Files.h"
 #include "support/rig/Shop.h"
@@ -85,6 +86,34 @@ TEST_F(Outage, TheRotationGoesOnThroughTheChangeOfHour) {
     EXPECT_TRUE(playsWithin(3s, "file:"));
 
     expectTheHoursMusicOnceTheServiceIsBack(3min);
+}
+
+TEST_F(Outage, TheHoursTracksWaitForTheServiceWhileTheRotationIsRenewed) {
+    cutMidPlaylist();
+    shop.heard.clear();
+    // Six files of under a minute each: the first rotation ends long before.
+    shop.clock.advance(15min);
+    ASSERT_FALSE(shop.heard.isEmpty());
+    EXPECT_TRUE(
+        std::ranges::all_of(shop.heard, [](const Shop::Heard& entry) { return entry.source.startsWith("file:"); }));
+    EXPECT_GT(shop.player().getCurrentQueueLen(), 0);
+    expectTheHoursMusicOnceTheServiceIsBack(3min);
+}
+
+TEST_F(Outage, AShopWaitingForARefusedPlaylistHearsFallbackMusic) {
+    launch();
+    shop.clock.advance(10s);
+    shop.service.refuse("getPlaylist");
+    shop.core().playGenreId(203);
+    EXPECT_TRUE(playsWithin(75s, "file:"));
+    shop.clock.advance(5min);
+    EXPECT_TRUE(playsWithin(1s, "file:"));
+    shop.takeAlerts();
+
+    shop.service.restoreAll();
+    EXPECT_TRUE(playsWithin(3min, "http:"));
+    EXPECT_EQ(shop.core().playlistActual->played_id, 203);
+    EXPECT_FALSE(isFallbackOn());
 }
 
 TEST_F(Outage, WithoutFallbackMusicTheHoursMusicStillReturns) {

@@ -149,6 +149,28 @@ TEST(Playlist, AQueueThatRunsDryAsksForTheNextPage) {
     EXPECT_EQ(shop.lastRequest("getPlaylist")["page_ruzizi"], 3);
 }
 
+TEST(Playlist, AnHourWhoseLastTracksFailedToLoadIsAskedForAgain) {
+    Shop shop;
+    const QString track = shop.service.serve("a.mp3", silentMp3(5s));
+    answerPlaylist(shop, {entry(1, "mp3", 61, track), entry(2, "mp3", 61, track)});
+    shop.service.failPath("a.mp3", 503);
+    const auto requestsOfTheHour = [&shop] {
+        return std::ranges::count_if(shop.service.calls("getPlaylist"), [](const demo::RemoteCall& call) {
+            return call.arguments[0]["is_current_hour"] == 1;
+        });
+    };
+    shop.logIn();
+    shop.showPlayer();
+    shop.clock.advance(60s);
+    EXPECT_EQ(requestsOfTheHour(), 1);
+    EXPECT_THAT(shop.card().playing(), IsEmpty());
+
+    shop.service.restorePath("a.mp3");
+    shop.clock.advance(15s);
+    EXPECT_EQ(requestsOfTheHour(), 2);
+    EXPECT_THAT(shop.card().playing(), SizeIs(1));
+}
+
 TEST(Playlist, ALostRequestIsMadeAgainAMinuteLaterHoweverManyCallsFailMeanwhile) {
     for (const auto lose : {&DemoService::cut, &DemoService::answerNotAmf}) {
         Shop shop;
@@ -163,6 +185,21 @@ TEST(Playlist, ALostRequestIsMadeAgainAMinuteLaterHoweverManyCallsFailMeanwhile)
         shop.service.restoreAll();
         EXPECT_EQ(shop.nextHeard(4s).type, "mp3");
     }
+}
+
+TEST(Playlist, ARefusedPrefetchIsMadeAgainEachMinuteUntilTheServiceAgrees) {
+    Shop shop({.start = "2026-03-02 10:01:00"});
+    shop.playMusic();
+    shop.service.refuse("getPlaylist");
+    shop.advanceTo(Offsets::at(10, Offsets(shop).prefetch));
+    shop.clock.advance(2min + 10s);
+    EXPECT_THAT(shop.service.calls("getPlaylist"), SizeIs(1 + 3));
+    EXPECT_THAT(shop.takeAlerts(), SizeIs(1)) << "the same alert is not stacked";
+
+    shop.service.restoreAll();
+    shop.clock.advance(61s);
+    ASSERT_TRUE(shop.core().playlistPending);
+    EXPECT_EQ(shop.core().playlistPending->hour, 11);
 }
 
 TEST(Playlist, ARunningPrefetchHoldsOtherRequestsUpForOneMinuteOnly) {

@@ -32,6 +32,10 @@ void Boxplay::takeNextEntry() {
         loadSound(entry, playType);
     };
     takeFrom(queues_.urgentImmediate, Deck::CURRENT_TYPE_URGENT, "URGENT IMMEDIATE now play ");
+    // In fallback mode the hour's tracks wait for the service: tried now, they would fail in turn, in silence.
+    if (deck_.status() == Deck::STATUS_WAIT_QUEUE && queues_.urgent.isEmpty() && !queues_.normal.isEmpty() &&
+        host_.isFallbackOn())
+        host_.secoursModeReload();
     takeFrom(queues_.urgent, Deck::CURRENT_TYPE_URGENT, "URGENT now play ");
     takeFrom(queues_.normal, Deck::CURRENT_TYPE_NORMAL, "now play ");
 }

@@ -43,19 +43,21 @@ bool isShortAmbiance(const ServerPlaylistItem& playlist, int wantedDuration) {
 } // namespace
 
 AGetPlaylist::AGetPlaylist(ActionContext context, const Record& request) : Action(context) {
-    call("getPlaylist", {request}, [this, request](const Record& answer) {
-        const auto playlist = std::make_shared<ServerPlaylistItem>(request, answer);
-        logEntries(*playlist, answer["playlist"].toList());
-        core().airLogMedias(trackIds(*playlist));
-        if (Mysql::decBoolean(answer["need_reset_exclusion"]))
-            core().airClearLogMedias(EXCLUSIONS_KEPT_AT_RESET);
+    call("getPlaylist", {request},
+         [this, request](const Record& answer) {
+             const auto playlist = std::make_shared<ServerPlaylistItem>(request, answer);
+             logEntries(*playlist, answer["playlist"].toList());
+             core().airLogMedias(trackIds(*playlist));
+             if (Mysql::decBoolean(answer["need_reset_exclusion"]))
+                 core().airClearLogMedias(EXCLUSIONS_KEPT_AT_RESET);
 
-        if (isShortAmbiance(*playlist, request["wanted_duration"].toInt())) {
-            platform().alerts.show(playlist->played_name + qtTrId("ambiance_info1") + ' ' +
-                                   answer["amb_null_msg"].toText().toUpper() + ' ' + qtTrId("ambiance_info2"));
-        }
-        announce(RadioEvents::GET_PLAYLIST_PENDING_RESULT, playlist);
-    });
+             if (isShortAmbiance(*playlist, request["wanted_duration"].toInt())) {
+                 platform().alerts.show(playlist->played_name + qtTrId("ambiance_info1") + ' ' +
+                                        answer["amb_null_msg"].toText().toUpper() + ' ' + qtTrId("ambiance_info2"));
+             }
+             announce(RadioEvents::GET_PLAYLIST_PENDING_RESULT, playlist);
+         },
+         {.refused = [this] { core().playlistRefused(); }});
 }
 
 } // namespace tessarune

@@ -34,7 +34,8 @@ public:
     void queueActual();
     void countPlay(const QueueItem& advertisement);
 
-    /// A call has been lost: if it was the playlist request, the loop may ask again in a minute.
+    /// A call has been lost, or the playlist request refused: if that request is still awaited, the loop may ask again
+    /// in a minute.
     void releaseRequestLater();
 
 private:

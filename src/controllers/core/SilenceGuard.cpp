@@ -2,17 +2,28 @@
 
 #include "components/player/Boxplay.h"
 #include "controllers/RadioCore.h"
+#include "controllers/core/SourceRules.h"
 #include "events/Commands.h"
 #include "events/RadioEvents.h"
+#include "models/CCConfig.h"
 #include "models/ServerPlaylistItem.h"
 #include "platform/Platform.h"
 
 namespace tessarune {
+namespace {
+
+/// Longer than a lost or refused playlist request waits before it is made again.
+constexpr int SILENCE_LIMIT_SECONDS = 70;
+/// A playlist no longer than this is not asked for again when it has played, as at the end of a track.
+constexpr int SHORT_PLAYLIST_SECONDS = 60;
+
+} // namespace
 
 SilenceGuard::SilenceGuard(const CoreContext& context)
     : core_(context.core), player_(context.player), minute_(context.platform.clock, [this] { breakSilence(); }) {
     reactions_ += core_.listen(RadioEvents::PLAYER_SECOURS_MODE_CHANGE, this, &SilenceGuard::followMode);
     reactions_ += core_.listen(RadioEvents::TIMER_SECOND, this, &SilenceGuard::leaveFallbackIfServiceAnswered);
+    reactions_ += core_.listen(RadioEvents::TIMER_SECOND, this, &SilenceGuard::watchForSilence);
 }
 
 void SilenceGuard::followMode() {
@@ -21,6 +32,40 @@ void SilenceGuard::followMode() {
     minute_.stop();
     if (std::exchange(hasIntervened_, false))
         renewSpentPlaylist();
+    // The service answers again, but the hour's playlist has not come yet: the rotation goes on, and the playing
+    // entry is followed by the next one instead of silence.
+    if (std::exchange(coversMissingPlaylist_, false) && !core_.playlistActual && isProgrammeDue()) {
+        CORE_LOG.warn("Still no playlist to play: fallback music meanwhile");
+        enterFallback();
+    }
+}
+
+void SilenceGuard::watchForSilence() {
+    const bool silent = player_.isIdle() && isProgrammeDue() &&
+                        (!core_.playlistActual || core_.playlistActual->total_duration > SHORT_PLAYLIST_SECONDS);
+    withoutMusic_ = silent ? withoutMusic_ + 1 : 0;
+    if (withoutMusic_ < SILENCE_LIMIT_SECONDS)
+        return;
+    withoutMusic_ = 0;
+    // The last of the hour's tracks failed to load, so no track's end has asked for more.
+    if (core_.playlistActual) {
+        CORE_LOG.warn("The hour's tracks are spent: ask for more");
+        return renewSpentPlaylist();
+    }
+    CORE_LOG.warn("No playlist to play: fallback music meanwhile");
+    enterFallback();
+}
+
+void SilenceGuard::enterFallback() {
+    core_.setSecoursMode(true);
+    coversMissingPlaylist_ = core_.isSecoursMode;
+}
+
+// What the loop reads of the opening hours is a second old at most.
+bool SilenceGuard::isProgrammeDue() const {
+    return !core_.isSecoursMode && core_.isUserLogged && core_.isPlayerView && core_.cconfig && core_.adminParams &&
+           player_.getCurrentQueueLen() == 0 && core_.shopIsOpen() &&
+           isModeAllowed(core_.cconfig->last_played_type, *core_.adminParams);
 }
 
 void SilenceGuard::breakSilence() {
