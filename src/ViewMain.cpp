@@ -37,10 +37,6 @@ void ViewMain::enter() {
     if (!view.presenter) {
         view.presenter = build(state_);
         view.item = windows().draw(*view.presenter, area_);
-        // Shown only once whole: the player screen, drawn visible, left the columns of its menu and home unlaid until
-        // the first touch or standby changed their visibility.
-        if (view.item)
-            view.item->setVisible(false);
     }
     if (view.item)
         view.item->setVisible(true);

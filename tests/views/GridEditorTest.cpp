@@ -219,6 +219,28 @@ TEST_F(GridEditor, IsOneWindowThatOpensAsItWasLeft) {
     EXPECT_THAT(elements(), Not(Contains("Coups de cœur")));
 }
 
+TEST_F(GridEditor, TheWeekdaysStandAtEvenStepsOnEveryScreen) {
+    openHome();
+    edit(DEFAULT_LABEL);
+    const Target days = Target("the weekdays", [](const QQuickItem& item) {
+                            return item.inherits("QQuickAbstractButton");
+                        }).in("ddl_jours");
+    for (const QSize size : {QSize(1024, 600), QSize(1280, 800), QSize(1920, 1200)}) {
+        screen().resize(size);
+        for (const QString& locale : Texts::LOCALES) {
+            SCOPED_TRACE((locale + QString(" at %1").arg(size.width())).toStdString());
+            core().setLangue(locale);
+            if (size.width() == 1920)
+                screen().screenshot("PopGridEdit-large");
+            const QList<QQuickItem*> buttons = screen().items(days);
+            ASSERT_EQ(buttons.size(), 7);
+            for (const QQuickItem* button : buttons)
+                EXPECT_NEAR(button->width(), buttons.first()->width(), 1) << qPrintable(shownText(*button));
+        }
+    }
+    core().setLangue("en_US");
+}
+
 TEST_F(GridEditor, PlaysTheProgrammeAndTellsOfItsRadios) {
     openHome();
     edit(DEFAULT_LABEL);

@@ -64,6 +64,10 @@ TEST_F(LoginScreen, TheChosenLanguageHoldsAcrossARestartAndPicksTheHelp) {
     screen().tap("ti_login");
     EXPECT_EQ(screen().texts("grp_open"), QStringList({"Français", "Español"}));
     portray("LanguageSelector");
+    // A window over the screen covers the column too, which is still open when the window goes.
+    screen().tap("bp_lost");
+    EXPECT_THROW(screen().tap(named("es_ES").in("grp_open")), std::runtime_error);
+    screen().tap(named("bp_cancel").in("PopUpForgetCredentials"));
     screen().tap("es_ES");
     EXPECT_FALSE(screen().shows("grp_open"));
     screen().tap("bp_help");

@@ -15,6 +15,8 @@ T.Control {
     property Component middleButton
     property Component firstButton: middleButton
     property Component lastButton: middleButton
+    /// Every button as wide as the widest, so that the labels stand at even steps however long each is.
+    property bool even: false
 
     signal activated(int index)
 
@@ -30,6 +32,15 @@ T.Control {
     }
 
     contentItem: RowLayout {
+        id: row
+
+        readonly property real widest: {
+            let widest = 0
+            for (let place = 0; place < row.children.length; ++place)
+                widest = Math.max(widest, row.children[place].implicitWidth)
+            return widest
+        }
+
         spacing: 0
 
         Repeater {
@@ -42,6 +53,9 @@ T.Control {
 
                 Layout.fillWidth: true
                 Layout.fillHeight: true
+                // Short of room, the narrower buttons give way first, and no label is cut for the sake of evenness.
+                Layout.minimumWidth: bar.even ? implicitWidth : 0
+                Layout.preferredWidth: bar.even ? row.widest : -1
                 sourceComponent: index === 0 ? bar.firstButton
                                              : index === choice.count - 1 ? bar.lastButton : bar.middleButton
                 onLoaded: {

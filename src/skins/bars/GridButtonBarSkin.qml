@@ -1,4 +1,5 @@
 // The weekday bar of the weekly editors.
 ButtonBarBase {
+    even: true
     middleButton: GridBarButtonSkin {}
 }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Templates as T
 import Tessarune.Controls
 import Tessarune.Views
 
@@ -10,6 +9,14 @@ ButtonBorderSkin {
     required property LanguageSelectorPresenter presenter
     property bool open: false
     property bool opensUp: false
+
+    // The root view or the window that the chooser lies in: the child of the stage above it.
+    function holder(): Item {
+        let item = selector
+        while (item.parent && item.parent.objectName !== "stage")
+            item = item.parent
+        return item
+    }
 
     function choose(locale: string) {
         open = false
@@ -24,23 +31,32 @@ ButtonBorderSkin {
     text: presenter.labelOf(presenter.currentLang)
     onClicked: open = !open
 
-    T.Popup {
-        y: selector.opensUp ? -height - Theme.gapTiny : selector.height + Theme.gapTiny
+    // Drawn over the rest of the screen or window that holds the chooser, and so under any window opened over that.
+    Rectangle {
+        readonly property point place: {
+            let x = 0
+            let y = 0
+            for (let item = selector; item && item !== parent; item = item.parent) {
+                x += item.x
+                y += item.y
+            }
+            return Qt.point(x, y)
+        }
+
+        parent: selector.holder()
+        x: place.x
+        y: place.y + (selector.opensUp ? -height - Theme.gapTiny : selector.height + Theme.gapTiny)
         z: Theme.dropDownLayer
         width: selector.width
         height: 2 * Theme.touchSize
         visible: selector.open && selector.visible
-        closePolicy: T.Popup.NoAutoClose
+        radius: Theme.radius
+        color: Theme.raised
+        border.color: Theme.outline
 
-        background: Rectangle {
-            radius: Theme.radius
-            color: Theme.raised
-            border.color: Theme.outline
+        Shadow {}
 
-            Shadow {}
-        }
-
-        contentItem: Column {
+        Column {
             objectName: "grp_open"
 
             Repeater {

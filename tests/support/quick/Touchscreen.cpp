@@ -112,8 +112,8 @@ bool isScrolling(QQuickItem& root) {
 
 } // namespace
 
-Touchscreen::Touchscreen(QQuickWindow& window, std::function<void()> waitForWork)
-    : window_(window), waitForWork_(std::move(waitForWork)) {
+Touchscreen::Touchscreen(QQuickWindow& window, std::function<void()> waitForWork, Layout layout)
+    : window_(window), waitForWork_(std::move(waitForWork)), layout_(layout) {
     switchTransitionsOff(window);
     // Two taps on one spot follow each other faster here than a finger's, and Qt would take them for a double tap.
     qApp->styleHints()->setMouseDoubleClickInterval(0);
@@ -138,10 +138,21 @@ void Touchscreen::settle() {
     for (int round = 0; round < 2; ++round) {
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        polish(*window_.contentItem());
+        layOut();
         waitForWork_();
     }
-    polish(*window_.contentItem());
+    layOut();
+}
+
+void Touchscreen::layOut() {
+    if (layout_ == Layout::Forced)
+        return polish(*window_.contentItem());
+    bool drawn = false;
+    const QMetaObject::Connection frame =
+        QObject::connect(&window_, &QQuickWindow::frameSwapped, [&drawn] { drawn = true; });
+    window_.update();
+    EXPECT_TRUE(waitUntil([&] { return drawn; })) << "the window draws no frame";
+    QObject::disconnect(frame);
 }
 
 bool Touchscreen::shows(const Target& target) {

@@ -13,13 +13,21 @@ namespace tessarune::test {
 /// something hidden, disabled or covered) throws, which ends and fails the test. Transitions are switched off.
 class Touchscreen {
 public:
+    enum class Layout {
+        /// Every shown item is brought up to date at each step, so a test never looks at a stale layout.
+        Forced,
+        /// The window lays out only what asks for it, as it draws a frame: what a real start shows.
+        ByTheWindow,
+    };
+
     /// `waitForWork` waits for whatever a touch may have set going, such as a call of the service.
     explicit Touchscreen(
-        QQuickWindow& window, std::function<void()> waitForWork = [] {});
+        QQuickWindow& window, std::function<void()> waitForWork = [] {}, Layout layout = Layout::Forced);
 
     QQuickWindow& window() const { return window_; }
     void resize(QSize size);
-    /// Handles posted events and brings the layout up to date. Every other function does so too.
+    /// Handles posted events and brings the layout up to date, or lets the window draw a frame. Every other function
+    /// does so too.
     void settle();
 
     bool shows(const Target& target);
@@ -69,9 +77,11 @@ public:
 private:
     QQuickItem* findByScrolling(const Target& target);
     QPoint reach(const Target& target, QPointF at);
+    void layOut();
 
     QQuickWindow& window_;
     std::function<void()> waitForWork_;
+    const Layout layout_;
     TextInspector inspector_;
     QPoint finger_;
 };

@@ -6,7 +6,8 @@ namespace tessarune::test {
 
 void ScreenTest::launch() {
     application_.emplace(shop.platform(), shop.engine());
-    screen_.emplace(application_->window(), [this] { shop.settle(); });
+    screen_.emplace(
+        application_->window(), [this] { shop.settle(); }, layout);
     application_->start();
 }
 

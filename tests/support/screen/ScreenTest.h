@@ -43,6 +43,8 @@ protected:
 
     WarningTrap warnings;
     Shop shop;
+    /// Set before `launch`: `ByTheWindow` shows the screens as a real start does, however stale their layout.
+    Touchscreen::Layout layout = Touchscreen::Layout::Forced;
 
 private:
     void waitForMusic();

@@ -59,6 +59,35 @@ TEST_F(PlayerScreen, TheAccordionOpensOneSectionAtATime) {
     EXPECT_THAT(shownOf(panels), IsEmpty());
 }
 
+// The window lays out only what asks for it. A scrolling column once kept the width that it had before the screen
+// was placed, until the window changed size: the menu showed only its icons and the home sections lay on each other.
+TEST_F(PlayerScreen, TheMenuAndTheHomeAreLaidOutFromTheFirstFrame) {
+    layout = Touchscreen::Layout::ByTheWindow;
+    openHome();
+    const auto expectStacked = [](const QList<QQuickItem*>& items, qreal width) {
+        ASSERT_FALSE(items.isEmpty());
+        qreal bottom = -1;
+        for (const QQuickItem* item : items) {
+            SCOPED_TRACE(item->objectName().toStdString());
+            const QRectF place = item->mapRectToScene({{}, item->size()});
+            EXPECT_GE(place.width(), width);
+            EXPECT_GE(place.height(), 44);
+            EXPECT_GE(place.top(), bottom);
+            bottom = place.bottom();
+        }
+    };
+    QList<QQuickItem*> lines;
+    for (const QString& name : menuLines())
+        lines.append(&screen().item(name));
+    expectStacked(lines, screen().item("LeftMenu").width() - 2 * 12);
+
+    QList<QQuickItem*> sections;
+    for (const QString& name : this->sections())
+        sections.append(&screen().item(named(name).in("grp_content")));
+    EXPECT_EQ(sections.size(), 6);
+    expectStacked(sections, screen().item("scroll").width() - 24);
+}
+
 TEST_F(PlayerScreen, TheMenuAsksForTheEditorOfWhatIsTapped) {
     using namespace RadioEvents;
     openHome();
