@@ -31,7 +31,12 @@ std::unique_ptr<QQuickWindow> createWindow(QQmlEngine& qml) {
 
 /// In the order of building; each member may use those above it.
 struct tq_sorvane_mobile::Interface {
-    Interface(const Platform& services, Engine& engine) : platform(services), engine(engine) {}
+    Interface(const Platform& services, Engine& engine) : platform(services), engine(engine) {
+        QObject::connect(&console, &DebugConsolePresenter::shownChanged, &console, [this] {
+            if (!consoleItem)
+                consoleItem = windows.draw(console, stage);
+        });
+    }
 
     const Platform platform;
     Engine& engine;
@@ -44,7 +49,8 @@ struct tq_sorvane_mobile::Interface {
     const ViewContext context{platform, engine, windows, pictures};
     WindowStack windows{context, qml, stage, rootView, pointer};
     DebugConsolePresenter console{context, *window};
-    const std::unique_ptr<QQuickItem> consoleItem = windows.draw(console, stage);
+    // Drawn when it is first shown: it is for technicians, and the first frame does not wait for it.
+    std::unique_ptr<QQuickItem> consoleItem;
     ViewMain viewMain{context, rootView};
     AndroidAppUpdater appUpdater{context, platform.settings.updateUrl + "/updates/update_tq_sorvane_android.xml"};
 };

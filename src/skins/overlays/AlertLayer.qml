@@ -41,6 +41,8 @@ Item {
             Loader {
                 id: box
 
+                // Made for the first alert, not with the window.
+                active: presenter.shown
                 x: Math.round((popup.width - width) / 2)
                 y: Math.round((popup.height - height) / 2)
                 sourceComponent: MyAlertSkin {

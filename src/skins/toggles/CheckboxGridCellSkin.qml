@@ -1,15 +1,50 @@
 import QtQuick
+import QtQuick.Templates as T
 
-// One hour in a row of 24. Cells touch each other; the gap between them is drawn inside each.
-ButtonBase {
+// One hour in a row of 24. Cells touch each other; the gap between them is drawn inside each. A programme shows
+// hundreds of them at once, so a cell is only its rounded rectangle and its number, laid out as a button's would be,
+// and makes its focus ring only while it has the keyboard's focus.
+T.Button {
+    id: cell
+
     implicitWidth: Theme.touchSize
-    horizontalPadding: 0
+    implicitHeight: Math.max(Theme.touchSize, implicitContentHeight)
+    padding: 0
     leftInset: 1
     rightInset: 1
     checkable: true
-    radius: Theme.radiusSmall
+    hoverEnabled: true
+    opacity: enabled ? 1 : Theme.disabledOpacity
+    font.family: Theme.fontFamily
     font.pixelSize: 14
-    fillColor: checked ? Theme.accentDim : Theme.control
-    labelColor: checked ? Theme.accent : Theme.textMuted
+    font.weight: Theme.strongFont.weight
     Accessible.role: Accessible.CheckBox
+
+    background: Rectangle {
+        radius: Theme.radiusSmall
+        color: cell.checked ? Theme.accentDim : Theme.control
+
+        Loader {
+            anchors.fill: parent
+            active: cell.visualFocus
+            sourceComponent: FocusRing {
+                radius: Theme.radiusSmall + 3
+            }
+        }
+    }
+
+    contentItem: Item {
+        implicitHeight: number.implicitHeight
+
+        Label {
+            id: number
+
+            x: Math.max(0, Math.round((parent.width - Math.ceil(implicitWidth)) / 2))
+            width: parent.width - x
+            height: parent.height
+            text: cell.text
+            font: cell.font
+            color: cell.checked ? Theme.accent : Theme.textMuted
+        }
+    }
 }

@@ -45,23 +45,31 @@ ListRow {
                 text: row.label
                 font: Theme.strongFont
             }
-            IconButton {
-                objectName: "grp_help"
+            // Made only while the row is touched: a programme shows many rows, and each has these two.
+            Loader {
                 Layout.preferredHeight: heading.height
-                visible: row.over && (row.type === "radio" || row.type === "genre")
-                iconName: "infos18x18"
-                iconSize: 20
-                tip: qsTrId("grid_about_radio")
-                onClicked: row.elements.showInfo(row.index)
-            }
-            IconButton {
-                objectName: "grp_del"
-                Layout.preferredHeight: heading.height
-                visible: row.over
-                iconName: "trash21x21"
-                iconSize: 20
-                tip: qsTrId("all_delete")
-                onClicked: row.elements.askToDelete(row.index)
+                active: row.over
+                visible: active
+
+                sourceComponent: Row {
+                    IconButton {
+                        objectName: "grp_help"
+                        height: parent.height
+                        visible: row.type === "radio" || row.type === "genre"
+                        iconName: "infos18x18"
+                        iconSize: 20
+                        tip: qsTrId("grid_about_radio")
+                        onClicked: row.elements.showInfo(row.index)
+                    }
+                    IconButton {
+                        objectName: "grp_del"
+                        height: parent.height
+                        iconName: "trash21x21"
+                        iconSize: 20
+                        tip: qsTrId("all_delete")
+                        onClicked: row.elements.askToDelete(row.index)
+                    }
+                }
             }
         }
 
