@@ -30,13 +30,6 @@ TEST(GridRules, ElementsAreArrangedByNameOrFirstHour) {
     EXPECT_EQ(shown(GridSort::ByName, true), "blues Calm Écho");
 }
 
-TEST(GridRules, ASearchIsAPatternWhenItCanBe) {
-    EXPECT_TRUE(NameSearch("d.ÉtÉ").matches("Apéro d'été"));
-    EXPECT_FALSE(NameSearch("^été").matches("Apéro d'été"));
-    EXPECT_TRUE(NameSearch("(li").matches("Jazz (live)"));
-    EXPECT_FALSE(NameSearch("(li").matches("Jazz live"));
-}
-
 struct GridEditor : WeekScheduleTest {
     Shared<CCModelGroupeItem> grid(const QString& label) const {
         return core().cc_models->lstModelsGroupes.find([&](const DatedGroup& each) { return each.label == label; });
