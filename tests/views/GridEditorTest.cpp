@@ -71,15 +71,7 @@ TEST_F(GridEditor, ANewProgrammeIsCreatedFilledCopiedAndKept) {
     screen().fill("ti_label", "DEFAUT");
     expectRefusal("bp_save", qtTrId("grid_err_nom_existe"));
     screen().fill("ti_label", "Brunch");
-    shop.service.refuse("saveCCModelGroup");
-    screen().tap("bp_save");
-    EXPECT_EQ(shop.takeAlerts().size(), 1);
-    shop.service.restoreAll();
-    stallService("saveCCModelGroup");
-    screen().tap("bp_save");
-    screen().tap("bp_save");
-    releaseService();
-    EXPECT_EQ(callCount("saveCCModelGroup"), 2);
+    expectSaveRetriedAndSentOnce("saveCCModelGroup");
 
     EXPECT_FALSE(screen().shows("PopGridAdd"));
     EXPECT_EQ(screen().text("lbl_info"), "Brunch");
