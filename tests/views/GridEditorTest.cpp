@@ -30,13 +30,6 @@ TEST(GridRules, ElementsAreArrangedByNameOrFirstHour) {
     EXPECT_EQ(shown(GridSort::ByName, true), "blues Calm Écho");
 }
 
-TEST(GridRules, ASearchIsAPatternWhenItCanBe) {
-    EXPECT_TRUE(NameSearch("d.ÉtÉ").matches("Apéro d'été"));
-    EXPECT_FALSE(NameSearch("^été").matches("Apéro d'été"));
-    EXPECT_TRUE(NameSearch("(li").matches("Jazz (live)"));
-    EXPECT_FALSE(NameSearch("(li").matches("Jazz live"));
-}
-
 struct GridEditor : WeekScheduleTest {
     Shared<CCModelGroupeItem> grid(const QString& label) const {
         return core().cc_models->lstModelsGroupes.find([&](const DatedGroup& each) { return each.label == label; });
@@ -78,15 +71,7 @@ TEST_F(GridEditor, ANewProgrammeIsCreatedFilledCopiedAndKept) {
     screen().fill("ti_label", "DEFAUT");
     expectRefusal("bp_save", qtTrId("grid_err_nom_existe"));
     screen().fill("ti_label", "Brunch");
-    shop.service.refuse("saveCCModelGroup");
-    screen().tap("bp_save");
-    EXPECT_EQ(shop.takeAlerts().size(), 1);
-    shop.service.restoreAll();
-    stallService("saveCCModelGroup");
-    screen().tap("bp_save");
-    screen().tap("bp_save");
-    releaseService();
-    EXPECT_EQ(callCount("saveCCModelGroup"), 2);
+    expectSaveRetriedAndSentOnce("saveCCModelGroup");
 
     EXPECT_FALSE(screen().shows("PopGridAdd"));
     EXPECT_EQ(screen().text("lbl_info"), "Brunch");

@@ -119,15 +119,7 @@ TEST_F(VolumeEditor, AGroupIsCreatedOnceCheckedWhenLeftAndDeleted) {
     screen().fill(inAddWindow("ti_label"), "Sales");
     portray("PopVolumesGroupAdd");
 
-    shop.service.refuse("saveCCVolGroup");
-    screen().tap("bp_save");
-    EXPECT_EQ(shop.takeAlerts().size(), 1);
-    shop.service.restoreAll();
-    stallService("saveCCVolGroup");
-    screen().tap("bp_save");
-    screen().tap("bp_save");
-    releaseService();
-    EXPECT_EQ(callCount("saveCCVolGroup"), 2);
+    expectSaveRetriedAndSentOnce("saveCCVolGroup");
 
     // A second editor has opened on the new group.
     EXPECT_EQ(screen().text("ti_label"), "Sales");
