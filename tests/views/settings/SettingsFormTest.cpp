@@ -156,6 +156,30 @@ TEST_F(SettingsForm, CancelKeepsOnlyWhatAppliesAtOnce) {
     core().setLangue("en_US");
 }
 
+TEST_F(SettingsForm, TheOpenColumnOfLanguagesShowsOnlyWithinThePane) {
+    openHome();
+    openSettings();
+    screen().tap("bmp_main");
+    const Target pane = named("scroller").in("PopUpParams");
+    const Target french = named("fr_FR").in("grp_open");
+    const auto top = [&](const Target& target) { return screen().item(target).mapToScene({}).y(); };
+    const auto middle = [&](const Target& target) { return top(target) + screen().item(target).height() / 2; };
+
+    // A finger scrolls the form until the first language of the column lies under the title bar.
+    const int distance = qRound(middle(french) - top(pane) / 2);
+    screen().drag(pane, {0, -distance});
+    ASSERT_LT(middle(french), top(pane));
+    ASSERT_GT(middle(french), 0);
+    EXPECT_THROW(screen().tap(french), std::runtime_error);
+    screen().expectReadableTexts();
+
+    // Scrolled back, the column is still open.
+    screen().drag(pane, {0, distance});
+    screen().tap(named("es_ES").in("grp_open"));
+    EXPECT_EQ(screen().text("lbl_title"), "Ajustes");
+    core().setLangue("en_US");
+}
+
 TEST_F(SettingsForm, AManagerSwitchesTheDeviceToAnotherShop) {
     const QString secret = "s3cret-of-sevilla";
     shop.service.edit([&](demo::Database& db) {
