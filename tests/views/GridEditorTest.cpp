@@ -118,6 +118,11 @@ TEST_F(GridEditor, ANewProgrammeIsCreatedFilledCopiedAndKept) {
         EXPECT_EQ(holds("Élégance", 10), programmed) << day;
         EXPECT_FALSE(holds("Élégance", 9)) << day;
     }
+    // The hint tells of a programme without elements, not of a day without hours.
+    showDay(1);
+    screen().tap("cb_masquer");
+    EXPECT_EQ(elements(), QStringList());
+    EXPECT_FALSE(screen().shows("lbl_info_add"));
 }
 
 TEST_F(GridEditor, NamePictureAndPeriodAreCheckedAndSavedOnLeaving) {
@@ -276,6 +281,13 @@ TEST_F(GridEditor, FillsItselfWhenTheConfigurationArrives) {
     core().loadAllPlayerConfig();
     EXPECT_EQ(elements().size(), 7);
     EXPECT_THAT(column("lst_ruzizis", "name"), testing::AllOf(Contains("Apéro d'été"), Not(Contains("Coups de cœur"))));
+
+    // A source that the service lists twice is offered once.
+    core().listRuZizis.append(
+        core().listRuZizis.find([](const Radio& ruzizi) { return ruzizi.name == "Apéro d'été"; }));
+    screen().tap("bt_genre");
+    screen().tap("bt_ruzizi");
+    EXPECT_EQ(column("lst_ruzizis", "name").count("Apéro d'été"), 1);
 }
 
 } // namespace
