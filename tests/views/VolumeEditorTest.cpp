@@ -143,7 +143,8 @@ TEST_F(VolumeEditor, AGroupIsCreatedOnceCheckedWhenLeftAndDeleted) {
     EXPECT_EQ(screen().text("ti_label"), qtTrId("all_label_par_defaut"));
     screen().tap("bp_home");
     EXPECT_TRUE(screen().shows(group("Spring sales")));
-    screen().tap("bp_home");
+    // The arrow leads home as the home control does.
+    screen().tap("bp_back");
     EXPECT_FALSE(screen().shows("PopVolumesEdit"));
     EXPECT_EQ(callCount("saveCCVolGroup"), 3);
 
