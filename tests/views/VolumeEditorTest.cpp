@@ -95,7 +95,8 @@ TEST_F(VolumeEditorOnSunday, ADayIsCopiedWithoutLosingWhatWasTyped) {
     EXPECT_THAT(times(), ElementsAre("8h00"));
     showDay(2);
     EXPECT_THAT(times(), IsEmpty());
-    screen().tap("bp_home");
+    // The arrow before the home control leaves as it does, saving first.
+    screen().tap("bp_back");
     EXPECT_EQ(core().cc_vols->lst_groupes.at(1)->label, "Calm");
     EXPECT_EQ(shop.lastRequest("saveCCVolGroup")["label"].toText(), "Calm");
 }

@@ -10,6 +10,8 @@ EditorFrame {
     host: presenter
     title: qsTrId("volumes_title")
     iconName: "ico_sound"
+    // Its two home controls, which both save first, as the other full-screen editors show theirs.
+    backArrow: true
 
     WeekSchedule {
         id: schedule
