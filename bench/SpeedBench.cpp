@@ -4,6 +4,7 @@
 #include "support/Environment.h"
 #include "support/Files.h"
 #include "support/Paths.h"
+#include "support/ProcessStatus.h"
 #include "support/PulseServer.h"
 #include "support/Testing.h"
 #include "support/VirtualScreen.h"
@@ -124,14 +125,7 @@ public:
         return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
     }
     /// In megabytes of a million bytes.
-    double residentMegabytes() const {
-        std::ifstream status(QString("/proc/%1/status").arg(process_.processId()).toStdString());
-        for (std::string word; status >> word;) {
-            if (double kibibytes = 0; word == "VmRSS:" && status >> kibibytes)
-                return kibibytes * 1024 / 1e6;
-        }
-        return 0;
-    }
+    double residentMegabytes() const { return test::statusMegabytes("VmRSS:", QString::number(process_.processId())); }
     /// The share of one core that it takes over `duration` from now, and the frames drawn meanwhile, per second.
     std::pair<double, double> load(Milliseconds duration) const {
         const double before = cpuSeconds();

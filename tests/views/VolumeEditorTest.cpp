@@ -95,8 +95,7 @@ TEST_F(VolumeEditorOnSunday, ADayIsCopiedWithoutLosingWhatWasTyped) {
     EXPECT_THAT(times(), ElementsAre("8h00"));
     showDay(2);
     EXPECT_THAT(times(), IsEmpty());
-    // The arrow before the home control leaves as it does, saving first.
-    screen().tap("bp_back");
+    screen().tap("bp_home");
     EXPECT_EQ(core().cc_vols->lst_groupes.at(1)->label, "Calm");
     EXPECT_EQ(shop.lastRequest("saveCCVolGroup")["label"].toText(), "Calm");
 }
@@ -120,15 +119,7 @@ TEST_F(VolumeEditor, AGroupIsCreatedOnceCheckedWhenLeftAndDeleted) {
     screen().fill(inAddWindow("ti_label"), "Sales");
     portray("PopVolumesGroupAdd");
 
-    shop.service.refuse("saveCCVolGroup");
-    screen().tap("bp_save");
-    EXPECT_EQ(shop.takeAlerts().size(), 1);
-    shop.service.restoreAll();
-    stallService("saveCCVolGroup");
-    screen().tap("bp_save");
-    screen().tap("bp_save");
-    releaseService();
-    EXPECT_EQ(callCount("saveCCVolGroup"), 2);
+    expectSaveRetriedAndSentOnce("saveCCVolGroup");
 
     // A second editor has opened on the new group.
     EXPECT_EQ(screen().text("ti_label"), "Sales");
@@ -152,7 +143,8 @@ TEST_F(VolumeEditor, AGroupIsCreatedOnceCheckedWhenLeftAndDeleted) {
     EXPECT_EQ(screen().text("ti_label"), qtTrId("all_label_par_defaut"));
     screen().tap("bp_home");
     EXPECT_TRUE(screen().shows(group("Spring sales")));
-    screen().tap("bp_home");
+    // The arrow leads home as the home control does.
+    screen().tap("bp_back");
     EXPECT_FALSE(screen().shows("PopVolumesEdit"));
     EXPECT_EQ(callCount("saveCCVolGroup"), 3);
 

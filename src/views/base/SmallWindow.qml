@@ -50,17 +50,7 @@ FocusScope {
         height: Math.min(frame.boxHeight, frame.height - 20)
         focus: true
 
-        background: Rectangle {
-            radius: Theme.radiusLarge
-            color: Theme.panel
-            border.width: 1
-            border.color: Theme.line
-
-            Shadow {
-                radius: Theme.radiusLarge
-                spread: Theme.gapLarge
-            }
-        }
+        background: WindowBox {}
 
         RowLayout {
             id: titleBar

@@ -68,7 +68,7 @@ ButtonBorderSkin {
         clip: pane !== null
         visible: selector.open && selector.visible
 
-        Rectangle {
+        PopupBox {
             readonly property point place: selector.placeOf(selector, room.holder)
 
             x: place.x - room.x
@@ -76,10 +76,6 @@ ButtonBorderSkin {
             width: selector.width
             height: 2 * Theme.touchSize
             radius: Theme.radius
-            color: Theme.raised
-            border.color: Theme.outline
-
-            Shadow {}
 
             Column {
                 objectName: "grp_open"

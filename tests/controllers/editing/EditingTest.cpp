@@ -313,5 +313,17 @@ TEST_F(Editing, ThePlayerMayEndWhileAScriptOrAQuestionIsWaitedFor) {
     EXPECT_THAT(shop.service.calls("customerMsgDel"), IsEmpty());
 }
 
+TEST(Device, IsStartedAgainAfterARebootOnWindowsOnly) {
+    Shop shop;
+    FakeRuntime& runtime = shop.device().runtime;
+    shop.core().airApplicationReboot();
+    EXPECT_TRUE(runtime.exited);
+    EXPECT_FALSE(runtime.relaunch);
+
+    runtime.os = "Windows 10";
+    shop.core().airApplicationReboot();
+    EXPECT_EQ(runtime.relaunch, QStringList());
+}
+
 } // namespace
 } // namespace tessarune::test

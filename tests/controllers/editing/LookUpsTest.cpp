@@ -144,17 +144,5 @@ TEST(EditingBeforeTheConfiguration, FindsNothingAndLeavesNoHalfCollection) {
     EXPECT_EQ(core.cc_msgs, nullptr);
 }
 
-TEST(Device, IsStartedAgainAfterARebootOnWindowsOnly) {
-    Shop shop;
-    FakeRuntime& runtime = shop.device().runtime;
-    shop.core().airApplicationReboot();
-    EXPECT_TRUE(runtime.exited);
-    EXPECT_FALSE(runtime.relaunch);
-
-    runtime.os = "Windows 10";
-    shop.core().airApplicationReboot();
-    EXPECT_EQ(runtime.relaunch, QStringList());
-}
-
 } // namespace
 } // namespace tessarune::test

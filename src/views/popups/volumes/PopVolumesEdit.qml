@@ -10,7 +10,6 @@ EditorFrame {
     host: presenter
     title: qsTrId("volumes_title")
     iconName: "ico_sound"
-    // Its two home controls, which both save first, as the other full-screen editors show theirs.
     backArrow: true
 
     WeekSchedule {

@@ -1,0 +1,14 @@
+import QtQuick
+
+// The box of a window or of an alert, raised from the screen by a wide shadow.
+Rectangle {
+    radius: Theme.radiusLarge
+    color: Theme.panel
+    border.width: 1
+    border.color: Theme.line
+
+    Shadow {
+        radius: Theme.radiusLarge
+        spread: Theme.gapLarge
+    }
+}
