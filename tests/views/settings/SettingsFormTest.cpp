@@ -137,7 +137,7 @@ TEST_F(SettingsForm, WhatTheAccountHidesIsNeitherCheckedNorChanged) {
 
 TEST_F(SettingsForm, CancelKeepsOnlyWhatAppliesAtOnce) {
     openHome();
-    for (const char* wayOut : {"bp_cancel", "bp_home", "grp_close"}) {
+    for (const char* wayOut : {"bp_cancel", "bp_home", "bp_back"}) {
         openSettings();
         EXPECT_TRUE(isTicked("cb_mqtt_en"));
         screen().tap("cb_mqtt_en");
@@ -146,6 +146,8 @@ TEST_F(SettingsForm, CancelKeepsOnlyWhatAppliesAtOnce) {
         EXPECT_FALSE(isOpen());
     }
     openSettings();
+    // Its frame's two ways out stand together, as in every full-screen window; nothing else there closes it.
+    EXPECT_FALSE(screen().shows(named("grp_close").in("PopUpParams")));
     screen().tap("bmp_main");
     screen().tap(named("es_ES").in("grp_open"));
     EXPECT_EQ(screen().text("lbl_title"), "Ajustes");
