@@ -20,6 +20,8 @@ FocusScope {
     property alias closeEnabled: closer.enabled
     property alias closeVisible: closer.visible
     property real padding: Theme.gap
+    property real cornerRadius: Theme.radiusLarge
+    property bool bordered: true
     property real boxWidth: 300
     property real boxHeight: column.anchors.topMargin + column.implicitHeight + padding
     property bool atTouch: false
@@ -51,13 +53,13 @@ FocusScope {
         focus: true
 
         background: Rectangle {
-            radius: Theme.radiusLarge
+            radius: frame.cornerRadius
             color: Theme.panel
-            border.width: 1
+            border.width: frame.bordered ? 1 : 0
             border.color: Theme.line
 
             Shadow {
-                radius: Theme.radiusLarge
+                radius: frame.cornerRadius
                 spread: Theme.gapLarge
             }
         }
