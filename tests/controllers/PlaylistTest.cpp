@@ -28,30 +28,30 @@ TEST(Playlist, BothRequestsCarryTheExclusionsAndThePageOfARuZizi) {
     shop.core().airLogMedias({7});
     shop.playMusic();
 
-    EXPECT_EQ(shop.lastRequest("getPlaylist"), Value(Record{{"date", "2026-03-02"},
-                                                            {"hour", 23},
-                                                            {"ccc_id", 101},
-                                                            {"force_model_id", 0},
-                                                            {"force_basic_id", 0},
-                                                            {"force_basic_type", "suggestion"},
-                                                            {"page_ruzizi", 0},
-                                                            {"is_current_hour", 1},
-                                                            {"player_mins", 1},
-                                                            {"activity", "deco"},
-                                                            {"exclusion_med_ids", ValueList{7}},
-                                                            {"wanted_duration", 3600}}));
+    EXPECT_EQ(wireForm(shop.lastRequest("getPlaylist")), wireForm(Record{{"date", "2026-03-02"},
+                                                                         {"hour", 23},
+                                                                         {"ccc_id", 101},
+                                                                         {"force_model_id", 0},
+                                                                         {"force_basic_id", 0},
+                                                                         {"force_basic_type", "suggestion"},
+                                                                         {"page_ruzizi", 0},
+                                                                         {"is_current_hour", 1},
+                                                                         {"player_mins", 1},
+                                                                         {"activity", "deco"},
+                                                                         {"exclusion_med_ids", ValueList{7}},
+                                                                         {"wanted_duration", 3600}}));
 
     const Offsets offsets(shop);
     shop.advanceTo(Offsets::at(23, offsets.prefetch - 1));
     EXPECT_THAT(shop.service.calls("getPlaylist"), SizeIs(1));
     shop.clock.advance(1s);
-    EXPECT_EQ(shop.lastRequest("getPlaylist"), Value(Record{{"date", "2026-03-03"},
-                                                            {"hour", 0},
-                                                            {"is_current_hour", 0},
-                                                            {"activity", "deco"},
-                                                            {"exclusion_med_ids", ValueList{13, 11, 7}},
-                                                            {"ccc_id", 101},
-                                                            {"page_ruzizi", 2}}));
+    EXPECT_EQ(wireForm(shop.lastRequest("getPlaylist")), wireForm(Record{{"date", "2026-03-03"},
+                                                                         {"hour", 0},
+                                                                         {"is_current_hour", 0},
+                                                                         {"activity", "deco"},
+                                                                         {"exclusion_med_ids", ValueList{13, 11, 7}},
+                                                                         {"ccc_id", 101},
+                                                                         {"page_ruzizi", 2}}));
     EXPECT_EQ(shop.core().playlistActual->hour, 23);
     EXPECT_EQ(shop.core().playlistPending->hour, 0);
 }

@@ -161,7 +161,7 @@ TEST_F(AnnouncementEditor, PeriodsAreAddedChangedAndDeleted) {
     EXPECT_EQ(sent["d1"], Value("2026-03-09"));
     screen().tap(named("clear").in(named("d1").in(fresh)));
     EXPECT_EQ(shop.lastRequest("pubPeriodSave")["d1"], Value("0000-00-00"));
-    EXPECT_EQ(shop.lastRequest("pubPeriodSave")["h1"], Value(2));
+    EXPECT_EQ(wireForm(shop.lastRequest("pubPeriodSave")["h1"]), wireForm(2));
 
     EXPECT_FALSE(isEnabled(named("bp_del").in("PopPubsPeriodsEdit"))) << "no period chosen";
     screen().tap(named("rb_select").in(rowWith(core().ac_days2.at(6).label).in("PopPubsPeriodsEdit")));

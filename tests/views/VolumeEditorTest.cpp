@@ -67,7 +67,7 @@ TEST_F(VolumeEditorOnSunday, ADayIsCopiedWithoutLosingWhatWasTyped) {
     showGroup(QUIET_WEEK);
     portray("PopVolumesEdit-empty");
     screen().tap("bp_add");
-    EXPECT_EQ(shop.lastRequest("saveCCVolNew")["day"].toInt(), 7);
+    EXPECT_EQ(wireForm(shop.lastRequest("saveCCVolNew")["day"]), wireForm(7.0));
     rename("Calm");
 
     screen().tap("bp_dupliquer");

@@ -227,7 +227,7 @@ TEST_F(Editing, ChangingThisHourOfTheGridBeingPlayedIsHeardAtOnce) {
     EXPECT_EQ(core.playlistActual->sous_type_played_id, 304);
 
     select(2, 10, false);
-    EXPECT_EQ(shop.lastRequest("saveCCModelHour")["unselected"], Value(CCModelItem().object()));
+    EXPECT_EQ(wireForm(shop.lastRequest("saveCCModelHour")["unselected"]), wireForm(CCModelItem().object()));
     EXPECT_EQ(core.playlistActual, nullptr);
     EXPECT_TRUE(shop.player().listQueueItems().isEmpty());
     EXPECT_EQ(selected.count(), 3);

@@ -139,7 +139,7 @@ TEST(EditingBeforeTheConfiguration, FindsNothingAndLeavesNoHalfCollection) {
     Recorded saved(core, CC_MSGS_GROUP_SAVED);
     core.msgfixGroupSave(newGroup<CCMsgsGroupeItem>());
     shop.settle();
-    EXPECT_EQ(shop.service.calls("saveCCMsgGroup").at(0).arguments.at(1), Value(0));
+    EXPECT_EQ(wireForm(shop.service.calls("saveCCMsgGroup").at(0).arguments.at(1)), wireForm(0));
     EXPECT_EQ(saved.count(), 1);
     EXPECT_EQ(core.cc_msgs, nullptr);
 }
