@@ -93,6 +93,13 @@ TEST(Tools, EveryOrderOfAShuffleIsEquallyLikely) {
     EXPECT_EQ(seen.size(), 6u);
     for (const auto& [order, count] : seen)
         EXPECT_NEAR(count, 1000, 120);
+
+    ObservableList<int> none, one;
+    EXPECT_TRUE(Tools::ShuffleArrayCollection(none, clock).isEmpty());
+    const auto item = std::make_shared<int>(4);
+    one.append(item);
+    EXPECT_THAT(Tools::ShuffleArrayCollection(one, clock), testing::ElementsAre(item));
+    EXPECT_TRUE(one.isEmpty());
 }
 
 } // namespace tessarune::test
