@@ -232,6 +232,7 @@ TEST_F(SettingsForm, TheChooserWindowMirrorsAfterEverySave) {
     openSettings();
     windows().find<PopUpParamsPresenter>()->ev_clicSecours();
     portray("PopUpSecours");
+    EXPECT_TRUE(screen().shows(named("blur").in("PopUpSecours"))) << "the settings lie blurred behind it";
     const auto tick = [this](const QString& label) { screen().tap(withText(label).in("PopUpSecours")); };
 
     tick("Lounge");
