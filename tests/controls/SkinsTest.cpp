@@ -15,16 +15,37 @@ TEST(Skins, AreAllDrawnInOnePicture) {
 }
 
 TEST(Skins, ChromeColourTintsTheDrawingAndSparesTheLabel) {
+    // 0xD0C8CC shifts red by +4 and green by -4.
     QmlScene scene(R"(Row {
-        ButtonSkin { objectName: "plain"; text: "A"; fillColor: "#404040"; chromeColor: "#D0C8CC" }
-        ButtonCodeskin { objectName: "key"; text: "B"; chromeColor: "#CC0000" }
+        ButtonSkin { id: plain; text: "A"; fillColor: "#404040"; chromeColor: "#D0C8CC" }
+        ButtonCodeskin { id: key; text: "B"; chromeColor: "#CC0000" }
+        CheckboxGridCellSkin { id: hour; text: "7"; chromeColor: "#D0C8CC" }
+        VScrollBarSkin { id: scroll; height: 200; size: 0.5; chromeColor: "#D0C8CC" }
+        PlayerScrubBarSkin { id: position; to: 10; value: 5; chromeColor: "#D0C8CC" }
+        VScrubBar { id: share; to: 100; value: 50; chromeColor: "#D0C8CC" }
+        DGCalendarSkin {
+            width: 400; height: 200; chromeColor: "#D0C8CC"
+            columns: [DataGridColumn { headerText: "Titles" }, DataGridColumn { headerText: "Week" }]
+        }
     })");
-    const auto colour = [&](const Target& item, const char* path) {
-        return scene.property(item, path).value<QColor>().name();
+    const std::pair<const char*, const char*> cases[] = {
+        {"plain.background.color", "#443c40"},
+        {"plain.contentItem.children[1].color", "#f4f2f3"},
+        {"key.contentItem.children[1].color", "#f42627"},
+        {"hour.background.color", "#473d41"},
+        {"hour.contentItem.children[0].color", "#b0adae"},
+        {"scroll.background.color", "#14fffbff"},
+        {"scroll.contentItem.color", "#90858a"},
+        {"position.background.children[0].item.color", "#26fffbff"},
+        {"position.handle.item.color", "#ffb000"},
+        {"share.background.children[0].color", "#26fffbff"},
+        {"share.handle.color", "#f8eef3"},
     };
-    EXPECT_EQ(colour("plain", "background.color"), "#443c40");
-    EXPECT_EQ(colour(withText("A"), "color"), "#f4f2f3");
-    EXPECT_EQ(colour(withText("B"), "color"), "#f42627");
+    for (const auto& [drawn, colour] : cases)
+        EXPECT_EQ(scene.evaluate(QString("'' + ") + drawn).toString(), colour) << drawn;
+    // The week's header: its days take the tint, its text does not.
+    EXPECT_EQ(scene.property(withText("Mo"), "color").value<QColor>().name(), "#b4a9ae");
+    EXPECT_EQ(scene.property(withText("Week"), "color").value<QColor>().name(), "#f4f2f3");
 }
 
 TEST(Buttons, CountEveryOneOfQuickTapsAndKeepNoHoverAfterThem) {

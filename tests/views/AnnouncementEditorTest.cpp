@@ -57,6 +57,11 @@ TEST_F(AnnouncementEditor, SlotsAreSwitchedOnAndGivenTheirPlaysAnHour) {
     EXPECT_TRUE(isEnabled(inRow(PARTNER, "grp_settings")));
 
     EXPECT_EQ(screen().item(inRow(BIKES, "lbl_label")).parentItem()->parentItem()->opacity(), 0.6);
+    // Dimmed, its bar's thumb is one even disc, with nothing showing through it.
+    const QQuickItem& thumb = screen().item(inRow(BIKES, "thumb"));
+    const QPointF middle = thumb.mapToScene(thumb.boundingRect().center());
+    const QImage drawn = screen().window().grabWindow();
+    EXPECT_EQ(drawn.pixelColor(middle.toPoint()), drawn.pixelColor((middle + QPointF(thumb.width() / 3, 0)).toPoint()));
     screen().tap(inRow(BIKES, "cb_enabled"));
     EXPECT_EQ(slotSent().mid(1), (ValueList{1, "1"}));
 

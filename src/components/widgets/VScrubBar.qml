@@ -30,6 +30,7 @@ SliderBase {
         x: Math.round((bar.width - width) / 2)
         y: Math.trunc(bar.height - bar.areaSize(bar.value))
         visible: bar.thumbShown
+        chromeColor: bar.chromeColor
     }
 
     // A drag that starts at the thumb, shown or not, moves it even in a list that scrolls the same way.

@@ -23,5 +23,6 @@ DataGridHeader {
         width: header.width
         height: header.height - y
         visible: header.columnIndex > 0
+        chromeColor: header.chromeColor
     }
 }

@@ -12,15 +12,19 @@ ScrollBarBase {
     rightInset: rightPadding
     topInset: topPadding
     bottomInset: bottomPadding
-    background: HScrollBarTrackSkin {}
+    background: HScrollBarTrackSkin {
+        chromeColor: bar.chromeColor
+    }
     contentItem: HScrollBarThumbSkin {
         visible: !bar.inactive
+        chromeColor: bar.chromeColor
     }
 
     ScrollBarLeftButtonSkin {
         objectName: "decrementButton"
         height: bar.height
         enabled: !bar.inactive
+        chromeColor: bar.chromeColor
         onClicked: bar.decrease()
     }
 
@@ -29,6 +33,7 @@ ScrollBarBase {
         x: bar.width - width
         height: bar.height
         enabled: !bar.inactive
+        chromeColor: bar.chromeColor
         onClicked: bar.increase()
     }
 }

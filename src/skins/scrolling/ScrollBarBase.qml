@@ -1,7 +1,9 @@
+import QtQuick
 import QtQuick.Templates as T
 
 // What the two scroll bars share. Each gives its track, thumb and arrow buttons.
 T.ScrollBar {
+    property color chromeColor: Theme.neutralChrome
     readonly property bool inactive: size >= 1 || size <= 0
 
     minimumSize: Math.min(1, Theme.gapHuge / Math.max(1, horizontal ? availableWidth : availableHeight))

@@ -12,15 +12,19 @@ ScrollBarBase {
     rightInset: rightPadding
     topInset: topPadding
     bottomInset: bottomPadding
-    background: VScrollBarTrackSkin {}
+    background: VScrollBarTrackSkin {
+        chromeColor: bar.chromeColor
+    }
     contentItem: VScrollBarThumbSkin {
         visible: !bar.inactive
+        chromeColor: bar.chromeColor
     }
 
     ScrollBarUpButtonSkin {
         objectName: "decrementButton"
         width: bar.width
         enabled: !bar.inactive
+        chromeColor: bar.chromeColor
         onClicked: bar.decrease()
     }
 
@@ -29,6 +33,7 @@ ScrollBarBase {
         y: bar.height - height
         width: bar.width
         enabled: !bar.inactive
+        chromeColor: bar.chromeColor
         onClicked: bar.increase()
     }
 }

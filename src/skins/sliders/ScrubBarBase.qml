@@ -25,6 +25,7 @@ SliderBase {
             y: Math.round((bar.height - height) / 2)
             width: bar.availableWidth
             sourceComponent: bar.track
+            onLoaded: (item as Pill).chromeColor = Qt.binding(() => bar.chromeColor)
 
             Pill {
                 objectName: "loadedRangeArea"
@@ -53,6 +54,7 @@ SliderBase {
         y: Math.round((bar.height - height) / 2)
         visible: bar.thumbShown
         sourceComponent: bar.thumb
+        onLoaded: (item as Pill).chromeColor = Qt.binding(() => bar.chromeColor)
     }
 
     Loader {

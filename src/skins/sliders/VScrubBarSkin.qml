@@ -18,6 +18,7 @@ Item {
 
         x: Math.round((skin.width - width) / 2)
         height: skin.height
+        chromeColor: skin.chromeColor
 
         Pill {
             objectName: "loadedRangeArea"

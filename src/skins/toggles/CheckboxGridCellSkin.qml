@@ -7,6 +7,8 @@ import QtQuick.Templates as T
 T.Button {
     id: cell
 
+    property color chromeColor: Theme.neutralChrome
+
     implicitWidth: Theme.touchSize
     implicitHeight: Math.max(Theme.touchSize, implicitContentHeight)
     padding: 0
@@ -22,7 +24,7 @@ T.Button {
 
     background: Rectangle {
         radius: Theme.radiusSmall
-        color: cell.checked ? Theme.accentDim : Theme.control
+        color: Theme.tinted(cell.checked ? Theme.accentDim : Theme.control, cell.chromeColor)
 
         Loader {
             anchors.fill: parent

@@ -5,6 +5,8 @@ import Tessarune.Controls
 Item {
     id: marks
 
+    property color chromeColor: Theme.neutralChrome
+
     implicitHeight: 28
 
     Repeater {
@@ -20,7 +22,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             text: modelData
             font: Theme.captionFont
-            color: index < 5 ? Theme.textMuted : Theme.textFaint
+            color: Theme.tinted(index < 5 ? Theme.textMuted : Theme.textFaint, marks.chromeColor)
         }
     }
 }

@@ -20,7 +20,8 @@ TallWindow {
         font: Theme.captionFont
     }
 
-    ListCtrl {
+    // A `ListCtrl` in the look of the sub-genre lists.
+    ListSousGenresSkin {
         id: list
         objectName: "lst"
         Layout.fillWidth: true

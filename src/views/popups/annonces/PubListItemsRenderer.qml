@@ -33,6 +33,8 @@ ListRow {
             Layout.fillWidth: true
             spacing: Theme.gapSmall
             opacity: row.playing ? 1 : 0.6
+            // Dimmed as one picture, or the bar's track and played area would show through its thumb.
+            layer.enabled: opacity < 1
 
             IconButton {
                 objectName: "grp_folder"
