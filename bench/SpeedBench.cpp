@@ -4,6 +4,7 @@
 #include "support/Environment.h"
 #include "support/Files.h"
 #include "support/Paths.h"
+#include "support/ProcessStatus.h"
 #include "support/PulseServer.h"
 #include "support/Testing.h"
 #include "support/VirtualScreen.h"
@@ -123,15 +124,10 @@ public:
         }
         return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
     }
-    /// A size that `/proc` gives of it, "VmRSS" for all its resident memory, "RssFile" for the part mapped from files
-    /// (its libraries, mostly), "RssAnon" for its own; in megabytes of a million bytes.
-    double residentMegabytes(const std::string& field = "VmRSS") const {
-        std::ifstream status(QString("/proc/%1/status").arg(process_.processId()).toStdString());
-        for (std::string word; status >> word;) {
-            if (double kibibytes = 0; word == field + ":" && status >> kibibytes)
-                return kibibytes * 1024 / 1e6;
-        }
-        return 0;
+    /// A size that `/proc` gives of it, "VmRSS:" for all its resident memory, "RssFile:" for the part mapped from
+    /// files (its libraries, mostly); in megabytes of a million bytes.
+    double residentMegabytes(const char* field = "VmRSS:") const {
+        return test::statusMegabytes(field, QString::number(process_.processId()));
     }
     /// The share of one core that it takes over `duration` from now, and the frames drawn meanwhile, per second.
     std::pair<double, double> load(Milliseconds duration) const {
@@ -291,7 +287,7 @@ void measure() {
             emptyLaunches.push_back(milliseconds(frame->end - window.started()));
         pause(2s);
         emptyMemory.push_back(window.residentMegabytes());
-        emptyMapped.push_back(window.residentMegabytes("RssFile"));
+        emptyMapped.push_back(window.residentMegabytes("RssFile:"));
     }
 
     std::fputs("The player, on the standby screen, through its editors, then left alone on the home screen…\n", stderr);
@@ -358,7 +354,7 @@ void measure() {
         const test::PulseRecorder quiet(sound);
         std::tie(homeCpu, homeFrames) = program.load(30s);
         homeMemory = program.residentMegabytes();
-        homeFiles = program.residentMegabytes("RssFile");
+        homeFiles = program.residentMegabytes("RssFile:");
         quietSilence = quiet.recording().longestSilence();
         for (const QString& line : program.linesWith("[SERVICES] http"))
             tracks << line.section("[SERVICES] ", 1).section(' ', 0, 0);
@@ -378,7 +374,7 @@ void measure() {
         pause(std::max(Milliseconds(0), std::chrono::duration_cast<Milliseconds>(program.started() + 15s -
                                                                                  std::chrono::steady_clock::now())));
         usualMemory.push_back(program.residentMegabytes());
-        usualFiles.push_back(program.residentMegabytes("RssFile"));
+        usualFiles.push_back(program.residentMegabytes("RssFile:"));
         std::fprintf(stderr, "  first frame %.0f ms, first sound %.0f ms, %.0f MB resident\n",
                      launches.empty() ? 0 : launches.back(), sounds.empty() ? 0 : sounds.back(), usualMemory.back());
     }

@@ -1,21 +1,20 @@
 #include "support/PeakMemory.h"
 
+#include "support/ProcessStatus.h"
+
 #include <malloc.h>
 
 #include <fstream>
 #include <stdexcept>
-#include <string>
 
 namespace tessarune::bench {
 namespace {
 
 double peakMegabytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string word; status >> word;) {
-        if (double kibibytes = 0; word == "VmHWM:" && status >> kibibytes)
-            return kibibytes * 1024 / 1e6;
-    }
-    throw std::runtime_error("The system does not tell the peak of resident memory");
+    const double peak = test::statusMegabytes("VmHWM:");
+    if (peak == 0)
+        throw std::runtime_error("The system does not tell the peak of resident memory");
+    return peak;
 }
 
 } // namespace

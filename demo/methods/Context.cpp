@@ -42,6 +42,13 @@ Record saved(Table& table, const Value& form) {
     return {{"last_id", QString::number(table.save(form))}};
 }
 
+void deleteGroup(Table& groups, Table& rows, const QString& groupColumn, const Value& id) {
+    if (id.toInt() == DEFAULT_GROUP)
+        throw Refusal{"The default group cannot be deleted"};
+    groups.remove(id);
+    rows.removeWhere({{groupColumn, id}});
+}
+
 int sourceDay(const Value& request) {
     const int day = request["day_source"].toInt();
     if (day < 1 || day > 7)

@@ -42,6 +42,9 @@ Record marked(const Record& media, const QSet<int>& blacklist);
 /// Saves a form and answers its id.
 Record saved(Table& table, const Value& form);
 
+/// Deletes a dated group and the rows that `groupColumn` ties to it; refuses the default group, which always stays.
+void deleteGroup(Table& groups, Table& rows, const QString& groupColumn, const Value& id);
+
 /// The `day_source` of a copy request. Refuses a number that is no day, which would empty the destination days.
 int sourceDay(const Value& request);
 

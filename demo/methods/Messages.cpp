@@ -29,10 +29,7 @@ Record saveCCMsgGroup(Context& context, const Value& form, const Value& source) 
 }
 
 Record delCCMsgGroup(Context& context, const Value& form) {
-    if (form["id"].toInt() == DEFAULT_GROUP)
-        throw Refusal{"The default group cannot be deleted"};
-    context.db.messageGroups.remove(form["id"]);
-    context.db.messageSlots.removeWhere({{"CCMGD_MSGGRP_ID", form["id"]}});
+    deleteGroup(context.db.messageGroups, context.db.messageSlots, "CCMGD_MSGGRP_ID", form["id"]);
     return {};
 }
 

@@ -11,10 +11,7 @@ Record saveCCVolGroup(Context& context, const Value& form, const Value&) {
 }
 
 Record delCCVolGroup(Context& context, const Value& form) {
-    if (form["id"].toInt() == DEFAULT_GROUP)
-        throw Refusal{"The default group cannot be deleted"};
-    context.db.volumeGroups.remove(form["id"]);
-    context.db.volumePoints.removeWhere({{"CCV_VOLGRP_ID", form["id"]}});
+    deleteGroup(context.db.volumeGroups, context.db.volumePoints, "CCV_VOLGRP_ID", form["id"]);
     return {};
 }
 

@@ -7,7 +7,8 @@ QString encDate(QDate date) {
 }
 
 QString encDateTime(const QDateTime& time) {
-    return encDate(time.date()) + ' ' + (time.isValid() ? time.time().toString(Qt::ISODate) : "00:00:00");
+    const QDateTime local = time.toLocalTime();
+    return encDate(local.date()) + ' ' + (local.isValid() ? local.time().toString(Qt::ISODate) : "00:00:00");
 }
 
 QDateTime decDate(const Value& text) {

@@ -10,7 +10,7 @@ namespace tessarune::Mysql {
 
 /// "YYYY-MM-DD"; "0000-00-00" for no date.
 QString encDate(QDate date);
-/// "YYYY-MM-DD HH:MM:SS"; "0000-00-00 00:00:00" for no date.
+/// "YYYY-MM-DD HH:MM:SS" of the local time at that instant; "0000-00-00 00:00:00" for no date.
 QString encDateTime(const QDateTime& time);
 
 /// Reads either form. Any other text gives no date, and so does the epoch, which the service uses for "unset".

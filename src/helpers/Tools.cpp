@@ -44,7 +44,7 @@ QString date2String(QDate date) {
 }
 
 QString date2StringHour(const QDateTime& time) {
-    return time.toString(u"dd/MM/yyyy HH:mm:ss");
+    return time.toLocalTime().toString(u"dd/MM/yyyy HH:mm:ss");
 }
 
 QString formatMysqlDateToDate(const QString& text) {

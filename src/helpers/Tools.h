@@ -18,7 +18,7 @@ bool isDateOverlaps(const QDateTime& start1, const QDateTime& end1, const QDateT
 bool isDateOverlaps(QDate start1, QDate end1, QDate start2, QDate end2);
 /// "DD/MM/YYYY"; empty for no date.
 QString date2String(QDate date);
-/// "DD/MM/YYYY HH:MM:SS"; empty for no date.
+/// "DD/MM/YYYY HH:MM:SS" of the local time at that instant; empty for no date.
 QString date2StringHour(const QDateTime& time);
 /// "2026-03-05" as "05/03/2026"; empty when the text has fewer than three pieces.
 QString formatMysqlDateToDate(const QString& text);

@@ -19,8 +19,9 @@ QString CCVolumeItem::getFormatedHour() const {
 }
 
 Record CCVolumeItem::object() const {
+    // The weekday travels as a real, as the service types it.
     return {{"id", id},     {"volgrp_id", volgrp_id}, {"clientid", clientid},
-            {"time", time}, {"volume", volume},       {"day", day}};
+            {"time", time}, {"volume", volume},       {"day", static_cast<double>(day)}};
 }
 
 void CCVols::load(const Record& answer) {

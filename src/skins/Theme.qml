@@ -69,7 +69,6 @@ QtObject {
 
     // Tests switch transitions off, so that they never meet an item on its way.
     property bool animated: true
-    readonly property int durationShort: animated ? 120 : 0
     readonly property int duration: animated ? 220 : 0
 
     // A skin's `chromeColor` shifts the colours that it draws by as much as it differs from this one.

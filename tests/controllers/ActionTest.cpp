@@ -48,7 +48,7 @@ TEST_F(Actions, EachSendsItsArgumentsAndAnnouncesOnlyAGoodAnswer) {
         {"saveCCConfigLastPlayed", command(SAVE_CC_CONFIG_LAST_PLAYED), {account.object()}},
         {"updateCCConfigVols",
          command(UPDATE_CC_CONFIG_VOLS),
-         {Record{{"client_id", 7101}, {"vol_mp3", 0.8}, {"vol_pub", 0.9}, {"vol_msg", 1}}}},
+         {Record{{"client_id", 7101}, {"vol_mp3", 0.8}, {"vol_pub", 0.9}, {"vol_msg", 1.0}}}},
         {"incrementCCPubCounter", [&] { core.trackPlay(advertisement); }, {advertisement.object()}, {}, false},
         {"logMQTT",
          [&] { core.logMQTT("hello", "info"); },
@@ -85,7 +85,7 @@ TEST_F(Actions, EachSendsItsArgumentsAndAnnouncesOnlyAGoodAnswer) {
         EXPECT_EQ(isBusy(), c.busy);
         shop.settle();
         ASSERT_EQ(shop.service.calls(c.method).size(), 1);
-        EXPECT_EQ(shop.service.calls(c.method).last().arguments, c.arguments);
+        EXPECT_EQ(wireForm(shop.service.calls(c.method).last().arguments), wireForm(c.arguments));
         EXPECT_THAT(events.take(), ElementsAreArray(c.announced));
 
         shop.service.refuse(c.method);

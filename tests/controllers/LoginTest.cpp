@@ -38,16 +38,16 @@ TEST(Login, LoadsTheAccountThenItsWholeConfiguration) {
                       CC_MODELS_LOADED, LOAD_ALL_PLAYER_CONFIG_RESULT);
     shop.logIn();
 
-    EXPECT_EQ(shop.lastRequest("loadCCConfig"), Value(Record{{"login", "demo"},
-                                                             {"pass", "demo"},
-                                                             {"version", "1.0.0"},
-                                                             {"sv", "154"},
-                                                             {"runtime_version", "6.4"},
-                                                             {"player_langue", "en"},
-                                                             {"os", "Linux 6.1"},
-                                                             {"prg_id", ""}}));
-    EXPECT_EQ(shop.lastRequest("loadAllPlayerConfig"),
-              Value(Record{{"clientid", demo::DemoShop::CLIENT_ID}, {"activity", "deco"}, {"ccc_id", 101}}));
+    EXPECT_EQ(wireForm(shop.lastRequest("loadCCConfig")), wireForm(Record{{"login", "demo"},
+                                                                          {"pass", "demo"},
+                                                                          {"version", "1.0.0"},
+                                                                          {"sv", "154"},
+                                                                          {"runtime_version", "6.4"},
+                                                                          {"player_langue", "en"},
+                                                                          {"os", "Linux 6.1"},
+                                                                          {"prg_id", ""}}));
+    EXPECT_EQ(wireForm(shop.lastRequest("loadAllPlayerConfig")),
+              wireForm(Record{{"clientid", demo::DemoShop::CLIENT_ID}, {"activity", "deco"}, {"ccc_id", 101}}));
     EXPECT_THAT(events.take(), ElementsAre("Core_started", "ConfigLoaded", "ListRuZiziResult", "ListAmbiancesResult",
                                            "CCModelsLoaded", "LoadAllPlayerConfigResult"));
     EXPECT_TRUE(core.isUserLogged);

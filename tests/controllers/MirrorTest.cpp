@@ -69,7 +69,7 @@ TEST_F(Mirror, DeletesWhatIsNotListedAndFetchesWhatIsMissingLastFirst) {
     offer({"a+b@c (100%).mp3", "kept é.mp3", "empty.mp3", "un été.mp3", "LOUD.MP3", "cœur à 1€.mp3"});
     synchronise();
 
-    EXPECT_EQ(shop.lastRequest("loadCCSecours"), Value(demo::DemoShop::ID));
+    EXPECT_EQ(wireForm(shop.lastRequest("loadCCSecours")), wireForm(demo::DemoShop::ID));
     EXPECT_THAT(fetched(), ElementsAre("A/c%u0153ur%20%E0%201%u20AC.mp3", "A/LOUD.MP3", "A/un%20%E9t%E9.mp3",
                                        "A/a+b@c%20%28100%25%29.mp3"));
     EXPECT_THAT(filesBelow(folder), UnorderedElementsAre("stray.mp3", "A/kept é.mp3", "A/a+b@c (100%).mp3",

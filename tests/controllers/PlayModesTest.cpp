@@ -139,7 +139,8 @@ TEST_F(Choosing, AnyOtherMediaIsRefused) {
     EXPECT_THAT(shop.logged("error on check"),
                 ElementsAre("error on check mp3 source 1", "error on check mp3 source 2"));
     EXPECT_THAT(shop.service.calls("logMQTT"), SizeIs(1));
-    EXPECT_EQ(shop.lastRequest("logMQTT"), Value(Record{{"msg", "source err"}, {"login", "demo"}, {"type", "source"}}));
+    EXPECT_EQ(wireForm(shop.lastRequest("logMQTT")),
+              wireForm(Record{{"msg", "source err"}, {"login", "demo"}, {"type", "source"}}));
 }
 
 } // namespace

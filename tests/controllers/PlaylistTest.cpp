@@ -28,32 +28,83 @@ TEST(Playlist, BothRequestsCarryTheExclusionsAndThePageOfARuZizi) {
     shop.core().airLogMedias({7});
     shop.playMusic();
 
-    EXPECT_EQ(shop.lastRequest("getPlaylist"), Value(Record{{"date", "2026-03-02"},
-                                                            {"hour", 23},
-                                                            {"ccc_id", 101},
-                                                            {"force_model_id", 0},
-                                                            {"force_basic_id", 0},
-                                                            {"force_basic_type", "suggestion"},
-                                                            {"page_ruzizi", 0},
-                                                            {"is_current_hour", 1},
-                                                            {"player_mins", 1},
-                                                            {"activity", "deco"},
-                                                            {"exclusion_med_ids", ValueList{7}},
-                                                            {"wanted_duration", 3600}}));
+    EXPECT_EQ(wireForm(shop.lastRequest("getPlaylist")), wireForm(Record{{"date", "2026-03-02"},
+                                                                         {"hour", 23},
+                                                                         {"ccc_id", 101},
+                                                                         {"force_model_id", 0},
+                                                                         {"force_basic_id", 0},
+                                                                         {"force_basic_type", "suggestion"},
+                                                                         {"page_ruzizi", 0},
+                                                                         {"is_current_hour", 1},
+                                                                         {"player_mins", 1},
+                                                                         {"activity", "deco"},
+                                                                         {"exclusion_med_ids", ValueList{7}},
+                                                                         {"wanted_duration", 3600}}));
 
     const Offsets offsets(shop);
     shop.advanceTo(Offsets::at(23, offsets.prefetch - 1));
     EXPECT_THAT(shop.service.calls("getPlaylist"), SizeIs(1));
     shop.clock.advance(1s);
-    EXPECT_EQ(shop.lastRequest("getPlaylist"), Value(Record{{"date", "2026-03-03"},
-                                                            {"hour", 0},
-                                                            {"is_current_hour", 0},
-                                                            {"activity", "deco"},
-                                                            {"exclusion_med_ids", ValueList{13, 11, 7}},
-                                                            {"ccc_id", 101},
-                                                            {"page_ruzizi", 2}}));
+    EXPECT_EQ(wireForm(shop.lastRequest("getPlaylist")), wireForm(Record{{"date", "2026-03-03"},
+                                                                         {"hour", 0},
+                                                                         {"is_current_hour", 0},
+                                                                         {"activity", "deco"},
+                                                                         {"exclusion_med_ids", ValueList{13, 11, 7}},
+                                                                         {"ccc_id", 101},
+                                                                         {"page_ruzizi", 2}}));
     EXPECT_EQ(shop.core().playlistActual->hour, 23);
     EXPECT_EQ(shop.core().playlistPending->hour, 0);
+}
+
+TEST(Playlist, TheHoursPlaylistIsQueuedAgainPromotedOrAskedFor) {
+    // Hours of the playlists held when the hour's playlist is called for; 0 for none. `wanted` is the duration asked
+    // for, 0 when nothing is asked.
+    struct Case {
+        QTime time;
+        int actual, pending, wanted;
+    };
+    const Case cases[] = {{{10, 45}, 0, 0, 960},  {{10, 0, 30}, 0, 0, 3660}, {{10, 45}, 10, 11, 0},
+                          {{10, 45}, 9, 0, 3600}, {{10, 45}, 9, 10, 0},      {{10, 45}, 9, 11, 3600}};
+    const auto playlistOf = [](int hour) {
+        return hour == 0 ? nullptr
+                         : std::make_shared<ServerPlaylistItem>(
+                               Record{{"hour", hour}},
+                               Record{{"playlist", ValueList{entry(1, "mp3", 60), entry(2, "mp3", 60)}}});
+    };
+    Shop shop;
+    shop.logIn();
+    RadioCore& core = shop.core();
+    Boxplay& player = shop.player();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        shop.clock.jumpTo(QDateTime(QDate(2026, 3, 2), c.time));
+        core.playlistActual = playlistOf(c.actual);
+        core.playlistPending = playlistOf(c.pending);
+        const auto pending = core.playlistPending;
+        player.queueClear();
+        player.queueAddEnd({std::make_shared<QueueItem>(QueueItem{.label = "held"})});
+        const qsizetype calls = shop.service.calls("getPlaylist").size();
+        Recorded started(core, RadioEvents::PLAYLIST_STARTED);
+
+        core.getPlaylist();
+
+        EXPECT_EQ(core.is_getPlaylist_running, c.wanted != 0);
+        if (c.wanted == 0) {
+            EXPECT_EQ(started.count(), 1);
+            EXPECT_EQ(core.playlistActual->hour, c.time.hour());
+            EXPECT_EQ(core.playlistPending, c.pending == c.time.hour() ? nullptr : pending);
+            EXPECT_THAT(player.listQueueItems().items(), SizeIs(3));
+            EXPECT_EQ(player.listQueueItems().at(0)->label, "held");
+        } else {
+            EXPECT_EQ(started.count(), 0);
+            EXPECT_THAT(player.listQueueItems().items(), SizeIs(1));
+        }
+        shop.settle();
+        EXPECT_THAT(shop.service.calls("getPlaylist"), SizeIs(calls + (c.wanted != 0 ? 1 : 0)));
+        if (c.wanted != 0) {
+            EXPECT_EQ(shop.lastRequest("getPlaylist")["wanted_duration"], c.wanted);
+        }
+    }
 }
 
 TEST(Playlist, AnAnswerIsFiledByItsHour) {

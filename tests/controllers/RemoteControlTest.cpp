@@ -168,7 +168,7 @@ TEST_F(RemoteControl, SetsAndStepsTheVolume) {
     startMusic();
     app.command("vol", {{"value", "0.35"}});
     EXPECT_EQ(player.volMp3s(), 0.35);
-    EXPECT_EQ(shop.lastRequest("updateCCConfigVols")["vol_mp3"], Value(0.35));
+    EXPECT_EQ(wireForm(shop.lastRequest("updateCCConfigVols")["vol_mp3"]), wireForm(0.35));
     app.command("vol", {{"value", 3}});
     EXPECT_EQ(player.volMp3s(), 1);
 

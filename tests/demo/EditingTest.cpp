@@ -109,6 +109,31 @@ TEST_F(Editing, AnAccountCopyCanBeRepeatedAndIsAllOrNothing) {
     EXPECT_EQ(configuration(), source);
 }
 
+TEST_F(Editing, TheDefaultGroupStaysAndAnotherGoesWithItsRows) {
+    const struct {
+        const char* method;
+        Table Database::*groups;
+        Table Database::*rows;
+        const char* groupColumn;
+    } kinds[] = {{"delCCVolGroup", &Database::volumeGroups, &Database::volumePoints, "CCV_VOLGRP_ID"},
+                 {"delCCMsgGroup", &Database::messageGroups, &Database::messageSlots, "CCMGD_MSGGRP_ID"}};
+    for (const auto& kind : kinds) {
+        const auto rowsOf = [&](const Value& group) {
+            return (service.database().*kind.rows).where({{kind.groupColumn, group}}).size();
+        };
+        const qsizetype defaultRows = rowsOf(DEFAULT_GROUP);
+        EXPECT_EQ(service.call(kind.method, {Record{{"id", DEFAULT_GROUP}}})["code"], "ERR") << kind.method;
+        EXPECT_EQ(rowsOf(DEFAULT_GROUP), defaultRows) << kind.method;
+
+        const Value other = (service.database().*kind.rows).rows().last()[kind.groupColumn];
+        ASSERT_NE(other.toInt(), DEFAULT_GROUP) << kind.method;
+        ok(kind.method, Record{{"id", other}});
+        EXPECT_TRUE((service.database().*kind.groups).find(other).isEmpty()) << kind.method;
+        EXPECT_EQ(rowsOf(other), 0) << kind.method;
+        EXPECT_EQ(rowsOf(DEFAULT_GROUP), defaultRows) << kind.method;
+    }
+}
+
 TEST(DemoState, IsStillThereAfterARestart) {
     const QTemporaryDir folder;
     const Service::Options options{.folder = folder.path(), .mediaFolder = test::buildPath("demo-media")};

@@ -1,6 +1,7 @@
 // Whatever the service answers, the account's records are built from it, their rules answer, and the form in which
 // each record goes back to the service crosses the wire unchanged.
 
+#include "fuzz/Amf3Bytes.h"
 #include "models/AdminParamsItem.h"
 #include "models/AmbianceItem.h"
 #include "models/CCConfig.h"
@@ -15,25 +16,19 @@
 #include "models/ServerPlaylistItem.h"
 #include "models/TimeRules.h"
 #include "platform/amf/AmfReader.h"
-#include "platform/amf/AmfWriter.h"
 #include "platform/amf/RemotingPacket.h"
 
 #include <cstdlib>
 
 using namespace tessarune;
+using tessarune::test::amf3Bytes;
 
 namespace {
 
-QByteArray written(const Value& value) {
-    AmfWriter writer;
-    writer.writeAmf3(value);
-    return writer.bytes();
-}
-
 /// A form that is written out, read back and written again gives the same bytes.
 void crossesTheWire(const Record& form) {
-    const QByteArray bytes = written(form);
-    if (written(AmfReader(bytes).readValue()) != bytes)
+    const QByteArray bytes = amf3Bytes(form);
+    if (amf3Bytes(AmfReader(bytes).readValue()) != bytes)
         std::abort();
 }
 

@@ -7,6 +7,7 @@ namespace tessarune::test {
 TEST(Mysql, DatesTravelInLocalTime) {
     const QDateTime time({2026, 3, 5}, {14, 7, 9});
     EXPECT_EQ(Mysql::encDateTime(time), "2026-03-05 14:07:09");
+    EXPECT_EQ(Mysql::encDateTime(time.toUTC()), "2026-03-05 14:07:09") << "an instant given in another zone";
     EXPECT_EQ(Mysql::decDate("2026-03-05 14:07:09"), time);
     EXPECT_EQ(Mysql::encDate(time.date()), "2026-03-05");
     EXPECT_EQ(Mysql::decDate("2026-03-05"), time.date().startOfDay());

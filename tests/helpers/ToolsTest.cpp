@@ -20,6 +20,7 @@ TEST(Tools, FormatsDurationsAndTimes) {
     EXPECT_EQ(Tools::decFullHour("3725"), "01h02");
     EXPECT_EQ(Tools::decMin(3750), 2.5);
     EXPECT_EQ(Tools::date2StringHour(localTime("2026-03-05 04:07:09")), "05/03/2026 04:07:09");
+    EXPECT_EQ(Tools::date2StringHour(localTime("2026-03-05 00:07:09").toUTC()), "05/03/2026 00:07:09");
     EXPECT_EQ(Tools::date2String({}), "");
     EXPECT_EQ(Tools::formatMysqlDateToDate("2026-03-05"), "05/03/2026");
     EXPECT_EQ(Tools::formatMysqlDateToDate("2026-03"), "");
@@ -92,14 +93,13 @@ TEST(Tools, EveryOrderOfAShuffleIsEquallyLikely) {
     EXPECT_EQ(seen.size(), 6u);
     for (const auto& [order, count] : seen)
         EXPECT_NEAR(count, 1000, 120);
-}
 
-TEST(Constants, ReservedActivitiesAreNotOffered) {
-    const QList<ActivityItem> trades = Constants::selectableActivities();
-    ASSERT_EQ(trades.size(), 22);
-    EXPECT_EQ(trades.first().value, "achat vente");
-    EXPECT_EQ(Constants::findActivity("_halvern_").label, "_halvern_");
-    EXPECT_EQ(Constants::findActivity("unknown").color_text, 0xFFFFFFu);
+    ObservableList<int> none, one;
+    EXPECT_TRUE(Tools::ShuffleArrayCollection(none, clock).isEmpty());
+    const auto item = std::make_shared<int>(4);
+    one.append(item);
+    EXPECT_THAT(Tools::ShuffleArrayCollection(one, clock), testing::ElementsAre(item));
+    EXPECT_TRUE(one.isEmpty());
 }
 
 } // namespace tessarune::test

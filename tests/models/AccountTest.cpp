@@ -61,7 +61,7 @@ TEST(CCConfig, GoesBackToTheServiceAsItCame) {
                           {"account_copy_en", true},
                           {"sugest_zone", {}},
                           {"sensible_en", "0"}};
-    EXPECT_EQ(config.object(), expected);
+    EXPECT_EQ(wireForm(config.object()), wireForm(expected));
     EXPECT_EQ(config.mqtt_grp, "none");
     EXPECT_EQ(config.vol_mp3, 0.45);
     EXPECT_TRUE(std::isnan(config.vol_pub));
@@ -147,7 +147,8 @@ TEST(AdminParamsItem, TheRightsTextAlwaysGoesBackWithSixteenCharacters) {
         {"0101", "0101000000000000"}, {{}, "0000000000000000"}, {"1x111111111111110000", "1011111111111111"}};
     for (const auto& [read, sent] : texts) {
         AdminParamsItem rights({{"CCC_ADMIN_PARAMS", read}, {"CCC_ADMIN_PADPASS", "1234"}});
-        EXPECT_EQ(rights.object(34), (Record{{"padpass", "1234"}, {"admin_params", sent}, {"client_id", 34}}));
+        EXPECT_EQ(wireForm(rights.object(34)),
+                  wireForm(Record{{"padpass", "1234"}, {"admin_params", sent}, {"client_id", 34}}));
     }
 }
 

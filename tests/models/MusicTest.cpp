@@ -45,7 +45,7 @@ TEST(Radio, TakesItsOverrideAndItsDefaultsAndSendsThemBack) {
                       {"playmode", "position"},
                       {"sharemode", {}},
                       {"playlist", ValueList{entrySent}}};
-    EXPECT_EQ(radio.object(), sent);
+    EXPECT_EQ(wireForm(radio.object()), wireForm(sent));
 }
 
 TEST(Radio, ANewOneIsDatedByTheClock) {
@@ -102,12 +102,68 @@ TEST(AmbianceItem, GoesBackWithItsLinesButWithoutTheLabelOfItsTrack) {
                       {"f_an1", 0},     {"f_an2", 0},    {"f_years", {}},      {"f_langue", {}},
                       {"f_genre", {}},  {"f_tempo", {}}, {"f_ensemble", {}},   {"f_sexe", "femme;"},
                       {"f_auxtag", {}}, {"picnum", 0},   {"from_med_id", 77},  {"amobs", ValueList{lineSent}}};
-    EXPECT_EQ(ambiance.object(), sent);
+    EXPECT_EQ(wireForm(ambiance.object()), wireForm(sent));
 }
 
 TEST(MediaMP3, ItsAddressIsJoinedAsItStands) {
     const MediaMP3 media({{"MED_SERVER", "m1:81"}, {"MED_BASEDIR", "a b/"}, {"MED_NAME", "caf%E9.mp3"}});
     EXPECT_EQ(media.getMediaUrl(), "http://m1:81/medias/a b/caf%E9.mp3");
+}
+
+TEST(MediaMP3, TravelsWithTheKindOfEachOfItsFields) {
+    MediaMP3 media({{"MED_ID", "41"},
+                    {"MED_CLIENTID", 7},
+                    {"MED_BASEDIR", "pop/"},
+                    {"MED_NAME", "a.mp3"},
+                    {"MED_IS_DIR", "TRUE"},
+                    {"MED_LABEL", "Song"},
+                    {"MED_DURATION", "215.6"},
+                    {"MED_D1", "2026-01-09 10:00:00"},
+                    {"MED_D2", "0000-00-00"},
+                    {"MED_SERVER", "m1"},
+                    {"MED_MD5", "ab"},
+                    {"MED_YEAR", "1999 remaster"},
+                    {"MED_STYLE", ";pop;"},
+                    {"MED_VERSION", "2b"},
+                    {"file_date", "x"}});
+    media.blacklist = true;
+
+    const Record sent{{"id", 41},
+                      {"clientid", 7},
+                      {"basedir", "pop/"},
+                      {"name", "a.mp3"},
+                      {"is_dir", true},
+                      {"label", "Song"},
+                      {"type", {}},
+                      {"habillage", {}},
+                      {"duration", 215},
+                      {"d1", "2026-01-09"},
+                      {"d2", "0000-00-00"},
+                      {"server", "m1"},
+                      {"md5", "ab"},
+                      {"size", {}},
+                      {"title", {}},
+                      {"artist", {}},
+                      {"album", {}},
+                      {"year", 1999},
+                      {"tempo", {}},
+                      {"ensemble", {}},
+                      {"sexe", {}},
+                      {"langue", {}},
+                      {"genre", {}},
+                      {"style", ";pop;"},
+                      {"activity", {}},
+                      {"auxtag", {}},
+                      {"hit_d1", "0000-00-00"},
+                      {"hit_d2", "0000-00-00"},
+                      {"top100_d1", "0000-00-00"},
+                      {"top100_d2", "0000-00-00"},
+                      {"version", 2},
+                      {"clientStr", {}},
+                      {"file_date", "x"},
+                      {"file_date2", {}},
+                      {"blacklist", true}};
+    EXPECT_EQ(wireForm(media.object()), wireForm(sent));
 }
 
 TEST(ServerPlaylistItem, IsDatedByTheRequestAndSurvivesStrayEntries) {

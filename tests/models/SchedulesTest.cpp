@@ -38,13 +38,13 @@ TEST(CCModelItem, IsEditedAndSavedOneDayAtATime) {
     element.setHour(9, false);
     element.setHour(9, false);
     EXPECT_THAT(changed, ElementsAre("h9"));
-    EXPECT_EQ(element.object(), (Record{{"id", 3},
-                                        {"ccr_id", 0},
-                                        {"rad_id", 5},
-                                        {"amb_id", 0},
-                                        {"modgrp_id", 8},
-                                        {"value", "000000000010000000000000"},
-                                        {"DAY_FIELD", "CCM_D2"}}));
+    EXPECT_EQ(wireForm(element.object()), wireForm(Record{{"id", 3},
+                                                          {"ccr_id", 0},
+                                                          {"rad_id", 5},
+                                                          {"amb_id", 0},
+                                                          {"modgrp_id", 8},
+                                                          {"value", "000000000010000000000000"},
+                                                          {"DAY_FIELD", "CCM_D2"}}));
 
     element.selectRecordsetForDay(5);
     EXPECT_FALSE(element.hasAnyHour());
@@ -141,6 +141,18 @@ TEST(CCVols, GivesThePointsOfOneGroupAndDayByTime) {
     const auto points = schedule.pointsOf(1, 7);
     EXPECT_THAT(idsOf(points), ElementsAre(4, 1));
     EXPECT_EQ(points.first()->getFormatedHour(), "2h05");
+}
+
+TEST(CCVolumeItem, SendsItsVolumeAndItsWeekdayAsRealsEvenWhenWhole) {
+    const CCVolumeItem point({{"CCV_ID", "5"},
+                              {"CCV_VOLGRP_ID", "2"},
+                              {"CCV_CLIENTID", 7},
+                              {"CCV_TIME", "28800"},
+                              {"CCV_VOLUME", "1"},
+                              {"CCV_DAY", "7"}});
+    EXPECT_EQ(
+        wireForm(point.object()),
+        wireForm(Record{{"id", 5}, {"volgrp_id", 2}, {"clientid", 7}, {"time", 28800}, {"volume", 1.0}, {"day", 7.0}}));
 }
 
 TEST(Selector, ShowsTheItemsOfOneModelOnOneDay) {

@@ -8,6 +8,8 @@
 
 #include <QDir>
 
+#include <limits>
+
 namespace tessarune::test {
 namespace {
 
@@ -65,6 +67,14 @@ TEST(Amf, WritesValuesByteForByte) {
         {-1, "04 ffffffff"},
         {-(1 << 28), "04 c0808000"},
         {1 << 28, "05 41b0000000000000"},
+        {-(1 << 28) - 1, "05 c1b0000001000000"},
+        {std::numeric_limits<int>::max(), "05 41dfffffffc00000"},
+        {std::numeric_limits<int>::min(), "05 c1e0000000000000"},
+        {qint64{1} << 40, "05 4270000000000000"},
+        {qint64{5}, "04 05"},
+        // A whole real stays a real: the service tells 7.0 from 7.
+        {7.0, "05 401c000000000000"},
+        {0.0, "05 0000000000000000"},
         {ValueList{nullptr, "", "", false}, "09 09 01  01 0601 0601 02"},
         {Record{{"b", "a"}, {"a", "b"}}, "0a 0b 01  0362 060361  02 0600  01"},
     };

@@ -84,7 +84,7 @@ TEST_F(Remoting, ACallWaitsForTheOneBeforeWhichFailsAfterThirtySilentSeconds) {
 
     gateway.script = [](const Request& request) { request.answer(sample("scalars")); };
     ASSERT_TRUE(clock.advanceUntil([&] { return !outcomes.isEmpty(); }, 1s));
-    ASSERT_TRUE(waitUntil([&] { return client->pendingCalls() == 0; }));
+    ASSERT_TRUE(waitUntil([&] { return outcomes.size() == 10; }));
     EXPECT_EQ(outcomes, QList{Unreachable} + QList<RemotingAnswer::Outcome>(9, Result));
     ASSERT_EQ(gateway.requests.size(), 10);
     for (int number = 0; number < 10; ++number)

@@ -1,5 +1,4 @@
 #include "demo/net/Certificate.h"
-#include "platform/runtime/SystemRuntime.h"
 #include "platform/settings/ResetKey.h"
 #include "platform/settings/SettingsReader.h"
 #include "support/Files.h"
@@ -61,19 +60,6 @@ TEST(Settings, TheResetCodeFollowsTheDateAndHasNoLeadingZeros) {
     EXPECT_EQ(key.codeOn({2026, 3, 2}), "*7107#2");
     EXPECT_EQ(key.codeOn({2026, 2, 27}), "*721#2");
     EXPECT_FALSE(ResetKey::read(""));
-}
-
-TEST(SystemRuntime, StartAtLoginIsAnAutostartEntryWithTheSettings) {
-    const QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-    SystemRuntime runtime({"--storage=/my shop/100%$"});
-
-    runtime.setStartAtLogin(true);
-    EXPECT_TRUE(runtime.startsAtLogin());
-    EXPECT_TRUE(readFile(config.filePath("autostart/tessarune.desktop")).contains(R"( "--storage=/my shop/100%%\\$")"));
-    runtime.setStartAtLogin(false);
-    EXPECT_FALSE(runtime.startsAtLogin());
-    qunsetenv("XDG_CONFIG_HOME");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QStringList>
 #include <QTimer>
 
 QT_BEGIN_NAMESPACE
@@ -34,6 +35,28 @@ void PrintTo(const Value& value, std::ostream* out) {
 
 void PrintTo(const Record& record, std::ostream* out) {
     PrintTo(Value(record), out);
+}
+
+QString test::wireForm(const Value& value) {
+    switch (value.type()) {
+    case Value::Type::Real:
+        return "real " + value.toText();
+    case Value::Type::List: {
+        QStringList items;
+        for (const Value& item : value.toList())
+            items.append(wireForm(item));
+        return '[' + items.join(", ") + ']';
+    }
+    case Value::Type::Record: {
+        QStringList members;
+        const Record record = value.toRecord();
+        for (const Member& member : record.members())
+            members.append(member.key + ": " + wireForm(member.value));
+        return '{' + members.join(", ") + '}';
+    }
+    default:
+        return QString::fromUtf8(Json::write(value));
+    }
 }
 
 bool test::waitUntil(const std::function<bool()>& done, Milliseconds limit) {

@@ -24,6 +24,10 @@ namespace test {
 /// Runs the event loop until `done` holds; false when `limit` of real time has passed first.
 [[nodiscard]] bool waitUntil(const std::function<bool()>& done, Milliseconds limit = 30s);
 
+/// The value as the wire carries it, with every real marked: AMF tells an integer from a real even when both are
+/// whole, and `Value`'s `==` does not. Compare these to check the kinds of what is sent.
+QString wireForm(const Value& value);
+
 /// The local time written "2026-03-02 10:00:17".
 QDateTime localTime(const QString& text);
 

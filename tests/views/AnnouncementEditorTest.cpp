@@ -143,10 +143,17 @@ TEST_F(AnnouncementEditor, PeriodsAreAddedChangedAndDeleted) {
     const Target added = named("ddl_day").in("PopPubsPeriodsEdit");
     EXPECT_EQ(screen().items(added).last()->property("currentIndex").toInt(), 0) << "every day";
     const Target fresh(*screen().items(added).last()->parentItem());
+    pickDate(named("d1").in(fresh), 9);
+    // Every day, the longest choice of the weekday list in most languages, leaves the dates their room.
+    for (const QString& locale : Texts::LOCALES) {
+        core().setLangue(locale);
+        screen().expectReadableTexts();
+        EXPECT_FALSE(screen().property(withText("09/03/2026").in(fresh), "truncated").toBool()) << qPrintable(locale);
+    }
+    core().setLangue("en_US");
     screen().choose(named("ddl_day").in(fresh), core().ac_days2.at(1).label);
     screen().tap(named("num1").in(fresh), {0.9, 0.5});
     screen().tap(named("num1").in(fresh), {0.9, 0.5});
-    pickDate(named("d1").in(fresh), 9);
     portray("PopPubsPeriodsEdit");
     const Value sent = shop.lastRequest("pubPeriodSave");
     EXPECT_EQ(sent["day"], Value(2));
@@ -154,7 +161,7 @@ TEST_F(AnnouncementEditor, PeriodsAreAddedChangedAndDeleted) {
     EXPECT_EQ(sent["d1"], Value("2026-03-09"));
     screen().tap(named("clear").in(named("d1").in(fresh)));
     EXPECT_EQ(shop.lastRequest("pubPeriodSave")["d1"], Value("0000-00-00"));
-    EXPECT_EQ(shop.lastRequest("pubPeriodSave")["h1"], Value(2));
+    EXPECT_EQ(wireForm(shop.lastRequest("pubPeriodSave")["h1"]), wireForm(2));
 
     EXPECT_FALSE(isEnabled(named("bp_del").in("PopPubsPeriodsEdit"))) << "no period chosen";
     screen().tap(named("rb_select").in(rowWith(core().ac_days2.at(6).label).in("PopPubsPeriodsEdit")));

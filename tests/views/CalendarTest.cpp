@@ -120,7 +120,9 @@ TEST_F(Calendar, ShowsFourWeeksOfTheShopAndMovesByOne) {
     screen().tap("bp_previous");
     EXPECT_FALSE(screen().shows(saleBar));
 
-    screen().tap("grp_close");
+    // Its two home controls stand together, as in every full-screen editor, and nothing else leaves it.
+    EXPECT_FALSE(screen().shows(named("grp_close").in("PopCalendar")));
+    screen().tap("bp_back");
     screen().tap("grp_comm_calendar");
     EXPECT_FALSE(screen().shows(withText("23/2 - 1/3")));
     screen().tap("bp_home");

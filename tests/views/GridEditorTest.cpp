@@ -30,13 +30,6 @@ TEST(GridRules, ElementsAreArrangedByNameOrFirstHour) {
     EXPECT_EQ(shown(GridSort::ByName, true), "blues Calm Écho");
 }
 
-TEST(GridRules, ASearchIsAPatternWhenItCanBe) {
-    EXPECT_TRUE(NameSearch("d.ÉtÉ").matches("Apéro d'été"));
-    EXPECT_FALSE(NameSearch("^été").matches("Apéro d'été"));
-    EXPECT_TRUE(NameSearch("(li").matches("Jazz (live)"));
-    EXPECT_FALSE(NameSearch("(li").matches("Jazz live"));
-}
-
 struct GridEditor : WeekScheduleTest {
     Shared<CCModelGroupeItem> grid(const QString& label) const {
         return core().cc_models->lstModelsGroupes.find([&](const DatedGroup& each) { return each.label == label; });
@@ -78,15 +71,7 @@ TEST_F(GridEditor, ANewProgrammeIsCreatedFilledCopiedAndKept) {
     screen().fill("ti_label", "DEFAUT");
     expectRefusal("bp_save", qtTrId("grid_err_nom_existe"));
     screen().fill("ti_label", "Brunch");
-    shop.service.refuse("saveCCModelGroup");
-    screen().tap("bp_save");
-    EXPECT_EQ(shop.takeAlerts().size(), 1);
-    shop.service.restoreAll();
-    stallService("saveCCModelGroup");
-    screen().tap("bp_save");
-    screen().tap("bp_save");
-    releaseService();
-    EXPECT_EQ(callCount("saveCCModelGroup"), 2);
+    expectSaveRetriedAndSentOnce("saveCCModelGroup");
 
     EXPECT_FALSE(screen().shows("PopGridAdd"));
     EXPECT_EQ(screen().text("lbl_info"), "Brunch");
@@ -133,6 +118,11 @@ TEST_F(GridEditor, ANewProgrammeIsCreatedFilledCopiedAndKept) {
         EXPECT_EQ(holds("Élégance", 10), programmed) << day;
         EXPECT_FALSE(holds("Élégance", 9)) << day;
     }
+    // The hint tells of a programme without elements, not of a day without hours.
+    showDay(1);
+    screen().tap("cb_masquer");
+    EXPECT_EQ(elements(), QStringList());
+    EXPECT_FALSE(screen().shows("lbl_info_add"));
 }
 
 TEST_F(GridEditor, NamePictureAndPeriodAreCheckedAndSavedOnLeaving) {
@@ -291,6 +281,13 @@ TEST_F(GridEditor, FillsItselfWhenTheConfigurationArrives) {
     core().loadAllPlayerConfig();
     EXPECT_EQ(elements().size(), 7);
     EXPECT_THAT(column("lst_ruzizis", "name"), testing::AllOf(Contains("Apéro d'été"), Not(Contains("Coups de cœur"))));
+
+    // A source that the service lists twice is offered once.
+    core().listRuZizis.append(
+        core().listRuZizis.find([](const Radio& ruzizi) { return ruzizi.name == "Apéro d'été"; }));
+    screen().tap("bt_genre");
+    screen().tap("bt_ruzizi");
+    EXPECT_EQ(column("lst_ruzizis", "name").count("Apéro d'été"), 1);
 }
 
 } // namespace

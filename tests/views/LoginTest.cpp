@@ -55,6 +55,35 @@ TEST_F(LoginScreen, AManagersListWaitsForAChoice) {
     EXPECT_TRUE(core().isUserLogged);
 }
 
+// Only a list with an entry in it waits for the manager; what cannot be read as a list is no list.
+TEST_F(LoginScreen, LogsInByItselfWithTheStoredCredentialsUnlessThereIsNothingToSend) {
+    config().set("welcome_video", false);
+    const auto start = [this] {
+        quit();
+        launch();
+        shop.clock.advance(2s);
+    };
+
+    start();
+    EXPECT_TRUE(shop.takeAlerts().isEmpty());
+    EXPECT_EQ(screen().property("ti_login", "text"), "");
+
+    core().saveLocalCredentials(LOGIN, "");
+    start();
+    expectAlert("all_pass_missing");
+    EXPECT_EQ(screen().property("ti_login", "text"), LOGIN);
+    EXPECT_TRUE(shop.service.calls().isEmpty());
+
+    core().saveLocalCredentials(LOGIN, PASSWORD);
+    for (const char* list : {"[]", R"({"CCC_LOGIN": "other"})", "not JSON"}) {
+        SCOPED_TRACE(list);
+        shop.device().stores.open(LocalStores::MANAGER_LIST).set("ar_logins", list);
+        start();
+        EXPECT_FALSE(screen().shows("ddl_comptes"));
+        EXPECT_TRUE(waitUntil([this] { return core().isUserLogged; }));
+    }
+}
+
 TEST_F(LoginScreen, TheChosenLanguageHoldsAcrossARestartAndPicksTheHelp) {
     shop.settings.helpHost = "help.test";
     quit();

@@ -144,8 +144,9 @@ TEST_F(MessageEditor, HomeChecksAndSavesTheGroupFromEitherTab) {
     pickDate(formField("d1"), 16);
     portray("PopCommMsgFix-dated");
     showTab("msgfix_tab_announcements");
+    // The arrow leads home as the home control does.
     Recorded home(core(), RadioEvents::VIEW_HOME);
-    screen().tap("bp_home");
+    screen().tap("bp_back");
     EXPECT_EQ(home.count(), 1);
     EXPECT_FALSE(screen().shows("PopCommunication"));
 

@@ -54,6 +54,8 @@ TEST_F(Recordings, AnUploadedMessageIsGivenASlotAndHeardAtItsMinute) {
     openHome();
     openMessages();
     screen().tap("grp_upload_message");
+    const QQuickItem& box = screen().item(named("box").in("PopUploadMessage"));
+    EXPECT_EQ(QRectF(box.position(), box.size()), QRectF(300, 295, 680, 210));
     EXPECT_EQ(screen().text("ti_name"), qtTrId("all_nommer_message"));
     EXPECT_EQ(screen().text("lbl_progress"), qtTrId("up_clic_valider"));
     saveAndExpect(qtTrId("up_err_no_file"));

@@ -67,7 +67,7 @@ TEST_F(VolumeEditorOnSunday, ADayIsCopiedWithoutLosingWhatWasTyped) {
     showGroup(QUIET_WEEK);
     portray("PopVolumesEdit-empty");
     screen().tap("bp_add");
-    EXPECT_EQ(shop.lastRequest("saveCCVolNew")["day"].toInt(), 7);
+    EXPECT_EQ(wireForm(shop.lastRequest("saveCCVolNew")["day"]), wireForm(7.0));
     rename("Calm");
 
     screen().tap("bp_dupliquer");
@@ -119,15 +119,7 @@ TEST_F(VolumeEditor, AGroupIsCreatedOnceCheckedWhenLeftAndDeleted) {
     screen().fill(inAddWindow("ti_label"), "Sales");
     portray("PopVolumesGroupAdd");
 
-    shop.service.refuse("saveCCVolGroup");
-    screen().tap("bp_save");
-    EXPECT_EQ(shop.takeAlerts().size(), 1);
-    shop.service.restoreAll();
-    stallService("saveCCVolGroup");
-    screen().tap("bp_save");
-    screen().tap("bp_save");
-    releaseService();
-    EXPECT_EQ(callCount("saveCCVolGroup"), 2);
+    expectSaveRetriedAndSentOnce("saveCCVolGroup");
 
     // A second editor has opened on the new group.
     EXPECT_EQ(screen().text("ti_label"), "Sales");
@@ -151,7 +143,8 @@ TEST_F(VolumeEditor, AGroupIsCreatedOnceCheckedWhenLeftAndDeleted) {
     EXPECT_EQ(screen().text("ti_label"), qtTrId("all_label_par_defaut"));
     screen().tap("bp_home");
     EXPECT_TRUE(screen().shows(group("Spring sales")));
-    screen().tap("bp_home");
+    // The arrow leads home as the home control does.
+    screen().tap("bp_back");
     EXPECT_FALSE(screen().shows("PopVolumesEdit"));
     EXPECT_EQ(callCount("saveCCVolGroup"), 3);
 

@@ -31,6 +31,19 @@ protected:
         shop.takeAlerts();
     }
     qsizetype callCount(const QString& method) const { return shop.service.calls(method).size(); }
+
+    /// Save, refused, gives one alert and works again; a second tap while the save is on its way sends nothing.
+    void expectSaveRetriedAndSentOnce(const QString& method) {
+        shop.service.refuse(method);
+        screen().tap("bp_save");
+        EXPECT_EQ(shop.takeAlerts().size(), 1);
+        shop.service.restoreAll();
+        stallService(method);
+        screen().tap("bp_save");
+        screen().tap("bp_save");
+        releaseService();
+        EXPECT_EQ(callCount(method), 2);
+    }
 };
 
 } // namespace tessarune::test

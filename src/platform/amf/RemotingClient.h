@@ -26,9 +26,6 @@ public:
     /// destroyed first; it may make calls and may destroy the client.
     void call(const QString& method, const ValueList& arguments, Handler handler);
 
-    /// The calls made and not yet answered.
-    int pendingCalls() const { return static_cast<int>(calls_.size()); }
-
 private:
     struct Call {
         QByteArray request;

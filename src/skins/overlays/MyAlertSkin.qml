@@ -22,17 +22,7 @@ T.Control {
     opacity: enabled ? 1 : Theme.disabledOpacity
     Accessible.role: Accessible.AlertMessage
 
-    background: Rectangle {
-        radius: Theme.radiusLarge
-        color: Theme.panel
-        border.width: 1
-        border.color: Theme.line
-
-        Shadow {
-            radius: Theme.radiusLarge
-            spread: Theme.gapLarge
-        }
-    }
+    background: WindowBox {}
 
     contentItem: ColumnLayout {
         spacing: Theme.gapLarge

@@ -20,6 +20,8 @@ FocusScope {
     property alias closeEnabled: closer.enabled
     property alias closeVisible: closer.visible
     property real padding: Theme.gap
+    property real cornerRadius: Theme.radiusLarge
+    property bool bordered: true
     property real boxWidth: 300
     property real boxHeight: column.anchors.topMargin + column.implicitHeight + padding
     property bool atTouch: false
@@ -50,16 +52,9 @@ FocusScope {
         height: Math.min(frame.boxHeight, frame.height - 20)
         focus: true
 
-        background: Rectangle {
-            radius: Theme.radiusLarge
-            color: Theme.panel
-            border.width: 1
-            border.color: Theme.line
-
-            Shadow {
-                radius: Theme.radiusLarge
-                spread: Theme.gapLarge
-            }
+        background: WindowBox {
+            radius: frame.cornerRadius
+            border.width: frame.bordered ? 1 : 0
         }
 
         RowLayout {

@@ -81,7 +81,7 @@ void HBrowserPresenter::setDataProvider() {
 }
 
 void HBrowserPresenter::search(const QString& text) {
-    search_ = HomeSearch(text);
+    search_ = NameSearch(text);
     emit searched();
     narrow();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/base/HomeSearch.h"
+#include "views/base/NameSearch.h"
 #include "views/base/Presenter.h"
 #include "views/base/RowModel.h"
 #include "views/browser/BrowserSection.h"
@@ -74,7 +74,7 @@ private:
 
     const BrowserSection& section_;
     SharedList<BrowserItem> items_;
-    HomeSearch search_;
+    NameSearch search_;
     RowModel<BrowserItem> strip_, tiles_;
     int firstTile_ = 0, tileCount_ = 0;
     bool empty_ = true;

@@ -18,6 +18,26 @@ ButtonBorderSkin {
         return item
     }
 
+    // The pane that scrolls the chooser, if one does: the open column is cut to what that pane shows.
+    function pane(): Flickable {
+        for (let item = selector.parent; item; item = item.parent) {
+            if (item instanceof Flickable)
+                return item
+        }
+        return null
+    }
+
+    // Where `item` lies in `holder`, which holds it; followed as anything between the two moves or scrolls.
+    function placeOf(item: Item, holder: Item): point {
+        let x = 0
+        let y = 0
+        for (; item && item !== holder; item = item.parent) {
+            x += item.x
+            y += item.y
+        }
+        return Qt.point(x, y)
+    }
+
     function choose(locale: string) {
         open = false
         presenter.setLangue(locale)
@@ -32,48 +52,50 @@ ButtonBorderSkin {
     onClicked: open = !open
 
     // Drawn over the rest of the screen or window that holds the chooser, and so under any window opened over that.
-    Rectangle {
-        readonly property point place: {
-            let x = 0
-            let y = 0
-            for (let item = selector; item && item !== parent; item = item.parent) {
-                x += item.x
-                y += item.y
-            }
-            return Qt.point(x, y)
-        }
+    Item {
+        id: room
 
-        parent: selector.holder()
-        x: place.x
-        y: place.y + (selector.opensUp ? -height - Theme.gapTiny : selector.height + Theme.gapTiny)
+        readonly property Item holder: selector.holder()
+        readonly property Flickable pane: selector.pane()
+        readonly property point corner: pane ? selector.placeOf(pane, holder) : Qt.point(0, 0)
+
+        parent: holder
+        x: corner.x
+        y: corner.y
         z: Theme.dropDownLayer
-        width: selector.width
-        height: 2 * Theme.touchSize
+        width: pane ? pane.width : holder.width
+        height: pane ? pane.height : holder.height
+        clip: pane !== null
         visible: selector.open && selector.visible
-        radius: Theme.radius
-        color: Theme.raised
-        border.color: Theme.outline
 
-        Shadow {}
+        PopupBox {
+            readonly property point place: selector.placeOf(selector, room.holder)
 
-        Column {
-            objectName: "grp_open"
+            x: place.x - room.x
+            y: place.y - room.y + (selector.opensUp ? -height - Theme.gapTiny : selector.height + Theme.gapTiny)
+            width: selector.width
+            height: 2 * Theme.touchSize
+            radius: Theme.radius
 
-            Repeater {
-                model: 2
+            Column {
+                objectName: "grp_open"
 
-                ButtonBase {
-                    required property int index
-                    readonly property string language: selector.presenter.otherLangs[index]
+                Repeater {
+                    model: 2
 
-                    objectName: language
-                    width: selector.width
-                    alignment: Qt.AlignLeft
-                    fillColor: over ? Theme.control : "transparent"
-                    iconName: "Img_" + language
-                    iconSize: selector.iconSize
-                    text: selector.presenter.labelOf(language)
-                    onClicked: selector.choose(language)
+                    ButtonBase {
+                        required property int index
+                        readonly property string language: selector.presenter.otherLangs[index]
+
+                        objectName: language
+                        width: selector.width
+                        alignment: Qt.AlignLeft
+                        fillColor: over ? Theme.control : "transparent"
+                        iconName: "Img_" + language
+                        iconSize: selector.iconSize
+                        text: selector.presenter.labelOf(language)
+                        onClicked: selector.choose(language)
+                    }
                 }
             }
         }

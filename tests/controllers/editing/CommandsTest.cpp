@@ -4,7 +4,6 @@
 #include "controllers/editing/NewRecords.h"
 #include "models/CCConfig.h"
 #include "models/ServerPlaylistItem.h"
-#include "platform/Json.h"
 
 #include <set>
 
@@ -17,29 +16,6 @@ void PrintTo(const CommandCase& command, std::ostream* out) {
 namespace {
 
 using testing::IsEmpty;
-
-/// The arguments with the kind of each number shown, for the wire tells an integer from a real.
-QString typed(const Value& value) {
-    switch (value.type()) {
-    case Value::Type::Real:
-        return "real " + value.toText();
-    case Value::Type::List: {
-        QStringList items;
-        for (const Value& item : value.toList())
-            items.append(typed(item));
-        return '[' + items.join(", ") + ']';
-    }
-    case Value::Type::Record: {
-        QStringList members;
-        const Record record = value.toRecord();
-        for (const Member& member : record.members())
-            members.append(member.key + ": " + typed(member.value));
-        return '{' + members.join(", ") + '}';
-    }
-    default:
-        return QString::fromUtf8(Json::write(value));
-    }
-}
 
 /// Hears every event with which the action of a command ends, and words it as `CommandCase::events` does.
 class Results {
@@ -138,7 +114,7 @@ TEST_P(Command, ChangesTheRecordsAndIsAnnouncedOnlyOnceAccepted) {
     const QList<demo::RemoteCall> calls = shop.service.calls(command.method);
     ASSERT_EQ(calls.size(), 1);
     EXPECT_EQ(calls.first().service, "sorvanev2");
-    EXPECT_EQ(typed(calls.first().arguments), typed(arguments));
+    EXPECT_EQ(wireForm(calls.first().arguments), wireForm(arguments));
     EXPECT_EQ(accepted.changes, command.changes);
     EXPECT_EQ(accepted.events, command.events);
     EXPECT_THAT(accepted.alerts, IsEmpty());

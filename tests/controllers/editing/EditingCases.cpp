@@ -83,7 +83,7 @@ QList<CommandCase> programmingCases() {
         {SAVE_CC_VOL_NEW.text, "saveCCVolNew", [](Shop&, RadioCore& core) -> ValueList {
             core.volumeSave(newPoint());
             return {Record{{"id", 0}, {"volgrp_id", 1}, {"clientid", CLIENT}, {"time", 36000}, {"volume", 0.5},
-                           {"day", 1}}};
+                           {"day", 1.0}}};
         }, {"+point 11050"}, {"CCVolNewSaved 11050"}},
 
         {DEL_CC_VOL.text, "delCCVol", [](Shop&, RadioCore& core) -> ValueList {

@@ -227,7 +227,7 @@ TEST_F(Editing, ChangingThisHourOfTheGridBeingPlayedIsHeardAtOnce) {
     EXPECT_EQ(core.playlistActual->sous_type_played_id, 304);
 
     select(2, 10, false);
-    EXPECT_EQ(shop.lastRequest("saveCCModelHour")["unselected"], Value(CCModelItem().object()));
+    EXPECT_EQ(wireForm(shop.lastRequest("saveCCModelHour")["unselected"]), wireForm(CCModelItem().object()));
     EXPECT_EQ(core.playlistActual, nullptr);
     EXPECT_TRUE(shop.player().listQueueItems().isEmpty());
     EXPECT_EQ(selected.count(), 3);
@@ -311,6 +311,18 @@ TEST_F(Editing, ThePlayerMayEndWhileAScriptOrAQuestionIsWaitedFor) {
     shop.settle();
     EXPECT_TRUE(message.expired()) << "the action has outlived the player";
     EXPECT_THAT(shop.service.calls("customerMsgDel"), IsEmpty());
+}
+
+TEST(Device, IsStartedAgainAfterARebootOnWindowsOnly) {
+    Shop shop;
+    FakeRuntime& runtime = shop.device().runtime;
+    shop.core().airApplicationReboot();
+    EXPECT_TRUE(runtime.exited);
+    EXPECT_FALSE(runtime.relaunch);
+
+    runtime.os = "Windows 10";
+    shop.core().airApplicationReboot();
+    EXPECT_EQ(runtime.relaunch, QStringList());
 }
 
 } // namespace

@@ -139,21 +139,9 @@ TEST(EditingBeforeTheConfiguration, FindsNothingAndLeavesNoHalfCollection) {
     Recorded saved(core, CC_MSGS_GROUP_SAVED);
     core.msgfixGroupSave(newGroup<CCMsgsGroupeItem>());
     shop.settle();
-    EXPECT_EQ(shop.service.calls("saveCCMsgGroup").at(0).arguments.at(1), Value(0));
+    EXPECT_EQ(wireForm(shop.service.calls("saveCCMsgGroup").at(0).arguments.at(1)), wireForm(0));
     EXPECT_EQ(saved.count(), 1);
     EXPECT_EQ(core.cc_msgs, nullptr);
-}
-
-TEST(Device, IsStartedAgainAfterARebootOnWindowsOnly) {
-    Shop shop;
-    FakeRuntime& runtime = shop.device().runtime;
-    shop.core().airApplicationReboot();
-    EXPECT_TRUE(runtime.exited);
-    EXPECT_FALSE(runtime.relaunch);
-
-    runtime.os = "Windows 10";
-    shop.core().airApplicationReboot();
-    EXPECT_EQ(runtime.relaunch, QStringList());
 }
 
 } // namespace

@@ -4,12 +4,12 @@
 #include "models/MediaMP3.h"
 #include "platform/audio/Sound.h"
 #include "platform/clock/Timer.h"
+#include "support/ProcessStatus.h"
 
 #include <QRegularExpression>
 
 #include <malloc.h>
 
-#include <fstream>
 #include <random>
 
 namespace tessarune::test {
@@ -47,15 +47,10 @@ double heapMegabytes() {
 }
 
 /// "VmRSS:" for all resident memory, "RssAnon:" for what is no file's copy.
-double residentMegabytes(const std::string& line = "VmRSS:") {
+double residentMegabytes(const char* field = "VmRSS:") {
     // Freed memory that the allocator keeps is not in use.
     malloc_trim(0);
-    std::ifstream status("/proc/self/status");
-    for (std::string word; status >> word;) {
-        if (double kibibytes = 0; word == line && status >> kibibytes)
-            return kibibytes * 1024 / 1e6;
-    }
-    return 0;
+    return statusMegabytes(field);
 }
 
 QString minutes(Milliseconds duration) {

@@ -23,6 +23,18 @@ protected:
         return names;
     }
 
+    /// Taps a control of the card, once the column shows it.
+    void tap(const char* control, const char* section, const QString& name) {
+        scrollTo(section);
+        screen().tap(named(control).in(card(section, name)));
+    }
+
+    /// The play mode and the id that the service has been told last.
+    QString played() {
+        const Record account = shop.service.account();
+        return account["CCC_LAST_PLAYED_TYPE"].toText() + ' ' + account["CCC_LAST_PLAYED_ID"].toText();
+    }
+
     /// Scrolls the column until `beyond` pixels of the section have passed its top, or to its end.
     void scrollTo(const char* section, qreal beyond = 0) {
         QQuickItem& column = screen().item("scroll");

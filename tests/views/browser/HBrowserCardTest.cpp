@@ -4,7 +4,6 @@
 #include "models/AmbianceItem.h"
 #include "models/CCModels.h"
 #include "models/Radio.h"
-#include "views/popups/radio/RadioFigures.h"
 
 #include <QFile>
 
@@ -18,15 +17,6 @@ using testing::Not;
 
 class BrowserCards : public BrowserTest {
 protected:
-    void tap(const char* control, const char* section, const QString& name) {
-        scrollTo(section);
-        screen().tap(named(control).in(card(section, name)));
-    }
-    /// The play mode and the id that the service has been told last.
-    QString played() {
-        const Record account = shop.service.account();
-        return account["CCC_LAST_PLAYED_TYPE"].toText() + ' ' + account["CCC_LAST_PLAYED_ID"].toText();
-    }
     bool isMarked(const char* section, const QString& name) {
         screen().item(card(section, name));
         return screen().shows(named("ico_favoris_on").in(card(section, name)));
@@ -167,43 +157,6 @@ TEST_F(BrowserCards, ARadioWithoutItsPictureShowsItsName) {
     openHome();
     EXPECT_EQ(screen().text(card("suggestions", "Café du matin")), "Café du matin");
     screen().screenshot("HBrowser-no-picture");
-}
-
-class RadioSheet : public BrowserCards {};
-
-TEST_F(RadioSheet, DescribesARadioAndPlaysIt) {
-    openHome();
-    tap("bp_info", "suggestions", "Café du matin");
-    EXPECT_EQ(screen().item(named("box").in("PopRadioInfo")).width(), 600);
-    portray("PopRadioInfo");
-    screen().tap(named("bp_play").in("PopRadioInfo"));
-    EXPECT_EQ(played(), "BASIC_SUGGESTION 101");
-    screen().tap("grp_close");
-
-    const Record radio{{"RAD_ID", "202"}, {"RAD_NAME", "Rock!"}, {"RAD_INFO", "fr:Guitares;en:Guitars;"}};
-    const Record figures{{"radio", radio},       {"count", "20"},   {"duration", "5400"},  {"tendances", "Indie"},
-                         {"langues", "anglais"}, {"tempo", "fast"}, {"artistes", "Ann,Bo"}};
-    shop.service.answer("getInfosRadio", Record{{"code", "OK"}, {"result", figures}});
-    tap("bp_info", "genres", "Rock");
-    EXPECT_THAT(screen().texts("PopRadioInfo"),
-                ElementsAre("Rock!", "Guitars", "20 tracks / 1 hours", "Play now", "Trends", "Indie", "Languages",
-                            "English", "Tempo", "fast", "Artists", "-  Ann\n- Bo"));
-    screen().tap(named("bp_play").in("PopRadioInfo"));
-    EXPECT_EQ(played(), "BASIC_GENRE 202");
-}
-
-TEST_F(RadioSheet, KeepsWhatItKnowsWhenRefusedAndPlaysOnlyWithTheRight) {
-    shop.service.setAccount({{"CCC_ADMIN_PARAMS", "1111110111111111"}});
-    shop.service.refuse("getInfosRadio");
-    openHome();
-    tap("bp_info", "genres", "Rock");
-    screen().tap("alert_ok");
-    EXPECT_THAT(screen().texts("PopRadioInfo"), ElementsAre("Rock", testing::_));
-}
-
-TEST(RadioFigures, RecommendationsAreLookedUpOnlyInAList) {
-    EXPECT_EQ(radioRecommendationLines("Anywhere"), "Anywhere");
-    EXPECT_EQ(radioRecommendationLines("Boutiques;;Nowhere;Parkings"), "Boutiques\n\nParkings\n");
 }
 
 } // namespace

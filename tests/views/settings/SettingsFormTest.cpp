@@ -137,7 +137,7 @@ TEST_F(SettingsForm, WhatTheAccountHidesIsNeitherCheckedNorChanged) {
 
 TEST_F(SettingsForm, CancelKeepsOnlyWhatAppliesAtOnce) {
     openHome();
-    for (const char* wayOut : {"bp_cancel", "bp_home", "grp_close"}) {
+    for (const char* wayOut : {"bp_cancel", "bp_home", "bp_back"}) {
         openSettings();
         EXPECT_TRUE(isTicked("cb_mqtt_en"));
         screen().tap("cb_mqtt_en");
@@ -146,6 +146,8 @@ TEST_F(SettingsForm, CancelKeepsOnlyWhatAppliesAtOnce) {
         EXPECT_FALSE(isOpen());
     }
     openSettings();
+    // Its frame's two ways out stand together, as in every full-screen window; nothing else there closes it.
+    EXPECT_FALSE(screen().shows(named("grp_close").in("PopUpParams")));
     screen().tap("bmp_main");
     screen().tap(named("es_ES").in("grp_open"));
     EXPECT_EQ(screen().text("lbl_title"), "Ajustes");
@@ -153,6 +155,30 @@ TEST_F(SettingsForm, CancelKeepsOnlyWhatAppliesAtOnce) {
     EXPECT_EQ(shop.device().stores.open(LocalStores::CONFIG).value("locale"), "es_ES");
     EXPECT_TRUE(shop.device().runtime.startAtLogin);
     EXPECT_THAT(shop.service.calls("saveCCConfigAccount"), testing::IsEmpty());
+    core().setLangue("en_US");
+}
+
+TEST_F(SettingsForm, TheOpenColumnOfLanguagesShowsOnlyWithinThePane) {
+    openHome();
+    openSettings();
+    screen().tap("bmp_main");
+    const Target pane = named("scroller").in("PopUpParams");
+    const Target french = named("fr_FR").in("grp_open");
+    const auto top = [&](const Target& target) { return screen().item(target).mapToScene({}).y(); };
+    const auto middle = [&](const Target& target) { return top(target) + screen().item(target).height() / 2; };
+
+    // A finger scrolls the form until the first language of the column lies under the title bar.
+    const int distance = qRound(middle(french) - top(pane) / 2);
+    screen().drag(pane, {0, -distance});
+    ASSERT_LT(middle(french), top(pane));
+    ASSERT_GT(middle(french), 0);
+    EXPECT_THROW(screen().tap(french), std::runtime_error);
+    screen().expectReadableTexts();
+
+    // Scrolled back, the column is still open.
+    screen().drag(pane, {0, distance});
+    screen().tap(named("es_ES").in("grp_open"));
+    EXPECT_EQ(screen().text("lbl_title"), "Ajustes");
     core().setLangue("en_US");
 }
 
@@ -206,6 +232,7 @@ TEST_F(SettingsForm, TheChooserWindowMirrorsAfterEverySave) {
     openSettings();
     windows().find<PopUpParamsPresenter>()->ev_clicSecours();
     portray("PopUpSecours");
+    EXPECT_TRUE(screen().shows(named("blur").in("PopUpSecours"))) << "the settings lie blurred behind it";
     const auto tick = [this](const QString& label) { screen().tap(withText(label).in("PopUpSecours")); };
 
     tick("Lounge");

@@ -9,7 +9,7 @@
     <message id="groups_copy_day"><source></source><translation>Copiar este día</translation></message>
     <message id="groups_copy_hint"><source></source><translation>Sustituye lo previsto en los días que marque.</translation></message>
     <message id="groups_copy_title"><source></source><translation>Día que se copia: %1</translation></message>
-    <message id="groups_default_hint"><source></source><translation>Se aplica los días que no cubre ningún periodo</translation></message>
+    <message id="groups_default_hint"><source></source><translation>Se aplica en los días que no cubre ningún periodo</translation></message>
     <message id="groups_end"><source></source><translation>Fin</translation></message>
     <message id="groups_explanation"><source></source><translation>La semana predeterminada se repite todo el año. Una semana con fechas la sustituye del primer al último día de su periodo: para las rebajas, las fiestas o un evento.</translation></message>
     <message id="groups_not_loaded"><source></source><translation>Esperando la configuración de la tienda…</translation></message>

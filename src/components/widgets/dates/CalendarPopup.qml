@@ -21,15 +21,7 @@ T.Popup {
     focus: true
     onAboutToShow: picker.showOwnMonth()
 
-    background: Rectangle {
-        radius: Theme.radiusMedium
-        color: Theme.raised
-        border.color: Theme.outline
-
-        Shadow {
-            radius: Theme.radiusMedium
-        }
-    }
+    background: PopupBox {}
 
     contentItem: ColumnLayout {
         id: page

@@ -11,7 +11,7 @@
 #include "platform/Platform.h"
 #include "platform/http/Address.h"
 #include "platform/runtime/Runtime.h"
-#include "views/base/HomeSearch.h"
+#include "views/base/NameSearch.h"
 #include "views/base/WindowStack.h"
 #include "views/pictures/PictureAddresses.h"
 #include "views/pictures/PictureLoader.h"
@@ -70,7 +70,7 @@ void LeftMenuPresenter::configure() {
 }
 
 void LeftMenuPresenter::narrow(const QString& text) {
-    const HomeSearch search(text);
+    const NameSearch search(text);
     ruzizis_.setFilter([search](const Radio& ruzizi) { return search.keeps(ruzizi.name); });
     ambiances_.setFilter([search](const AmbianceItem& ambiance) { return search.keeps(ambiance.label); });
     grids_.setFilter([search](const CCModelGroupeItem& grid) { return search.keeps(grid.label); });

@@ -16,6 +16,8 @@ ListRow {
     required property int day
     property int stepperWidth
     property int dayWidth
+    // Between the day's name and the end of the list: the arrow's own room.
+    property int dayPadding
 
     // The mark has room of its own around it.
     leftPadding: 0
@@ -73,6 +75,7 @@ ListRow {
     DropDownListSkin {
         objectName: "ddl_day"
         Layout.preferredWidth: row.dayWidth
+        rightPadding: row.dayPadding
         model: row.presenter.days
         currentIndex: row.day
         onActivated: choice => row.presenter.setDay(row.index, choice)

@@ -15,7 +15,18 @@ SmallWindow {
     boxHeight: Math.min(height - 40, 450)
     // The rows' fields of fixed width, which the headings follow.
     readonly property int stepperWidth: 124
-    readonly property int dayWidth: 150
+    // Room for the longest weekday choice, which "every day" often is, beside the list's arrow; no more, since the
+    // dates need theirs.
+    readonly property int dayPadding: Theme.touchSize - Theme.gapSmall
+    readonly property int dayWidth: {
+        const widest = Math.max(...popup.presenter.days.map(day => dayText.advanceWidth(day)))
+        return Math.max(150, Math.ceil(widest) + 12 + dayPadding + 1)
+    }
+
+    FontMetrics {
+        id: dayText
+        font: Theme.bodyFont
+    }
 
     Label {
         objectName: "lbl_info"
@@ -65,6 +76,7 @@ SmallWindow {
                 presenter: popup.presenter
                 stepperWidth: popup.stepperWidth
                 dayWidth: popup.dayWidth
+                dayPadding: popup.dayPadding
             }
         }
         EmptyNotice {

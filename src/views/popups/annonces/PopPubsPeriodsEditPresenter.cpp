@@ -2,8 +2,8 @@
 
 #include "controllers/RadioCore.h"
 #include "events/RadioEvents.h"
+#include "views/base/Labels.h"
 #include "views/popups/annonces/SlotNames.h"
-#include "views/popups/groups/PickLabels.h"
 
 namespace tessarune {
 
@@ -31,7 +31,7 @@ QString PopPubsPeriodsEditPresenter::nameColor() const {
 }
 
 QStringList PopPubsPeriodsEditPresenter::days() const {
-    return pickLabels(core().ac_days2);
+    return labelsOf(core().ac_days2);
 }
 
 int PopPubsPeriodsEditPresenter::dayChoice(const CCPubsPeriodsItem& period) const {

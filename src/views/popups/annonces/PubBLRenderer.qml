@@ -29,12 +29,9 @@ ListRow {
         text: row.label
         color: row.plays ? Theme.text : Theme.textFaint
     }
-    IconButton {
+    RowListenButton {
         objectName: "bp_play"
-        iconName: "play75x86"
-        iconSize: 20
         iconColor: Theme.announcement
-        tip: qsTrId("all_listen")
         onClicked: row.presenter.prelistenFile(row.index)
     }
 }

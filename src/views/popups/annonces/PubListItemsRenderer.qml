@@ -43,13 +43,10 @@ ListRow {
                 tip: qsTrId("comm_folder_files")
                 onClicked: row.presenter.toggleFolder(row.index)
             }
-            IconButton {
+            RowListenButton {
                 objectName: "grp_play"
                 visible: row.mayPlay
-                iconName: "play75x86"
-                iconSize: 20
                 iconColor: Theme.announcement
-                tip: qsTrId("all_listen")
                 onClicked: row.presenter.prelisten(row.index)
             }
             Item {
@@ -128,12 +125,9 @@ ListRow {
                 implicitWidth: Theme.touchSize
                 implicitHeight: Theme.touchSize
 
-                IconButton {
+                RowDeleteButton {
                     objectName: "ico_delete"
                     visible: row.isOwn
-                    iconName: "trash21x21"
-                    iconSize: 20
-                    tip: qsTrId("all_delete")
                     onClicked: row.presenter.remove(row.index)
                 }
             }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Tessarune.Controls
 import Tessarune.Views
 
@@ -11,6 +10,9 @@ EditorFrame {
     host: presenter
     title: qsTrId("cal_title")
     iconName: "calendrier"
+    // Its two home controls, as every full-screen editor shows them; a close control apart would read as another way
+    // out.
+    backArrow: true
     leavesTransportBar: false
 
     tools: [
@@ -25,14 +27,6 @@ EditorFrame {
             iconName: "nextbtn75x86"
             text: qsTrId("cal_next_week")
             onClicked: popup.presenter.moveBy(1)
-        },
-        IconButton {
-            objectName: "grp_close"
-            Layout.leftMargin: Theme.gapSmall
-            iconName: "ico_close"
-            iconSize: Theme.iconSizeSmall
-            tip: qsTrId("all_close")
-            onClicked: popup.presenter.dismiss()
         }
     ]
 

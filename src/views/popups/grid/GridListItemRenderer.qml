@@ -61,12 +61,9 @@ ListRow {
                         tip: qsTrId("grid_about_radio")
                         onClicked: row.elements.showInfo(row.index)
                     }
-                    IconButton {
+                    RowDeleteButton {
                         objectName: "grp_del"
                         height: parent.height
-                        iconName: "trash21x21"
-                        iconSize: 20
-                        tip: qsTrId("all_delete")
                         onClicked: row.elements.askToDelete(row.index)
                     }
                 }

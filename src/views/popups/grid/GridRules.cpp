@@ -52,9 +52,4 @@ Record addElementRequest(const CCModelItem& element, int clientid) {
     return {{"elements", ValueList{entry}}, {"clientid", clientid}, {"modgrp_id", element.modgrp_id}};
 }
 
-NameSearch::NameSearch(const QString& text) : pattern_(text.toUpper()) {
-    if (!pattern_.isValid())
-        pattern_.setPattern(QRegularExpression::escape(text.toUpper()));
-}
-
 } // namespace tessarune

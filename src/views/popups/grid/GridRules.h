@@ -5,8 +5,6 @@
 #include "platform/Shared.h"
 #include "platform/Value.h"
 
-#include <QRegularExpression>
-
 namespace tessarune {
 
 class CCModelItem;
@@ -21,17 +19,5 @@ int heldHours(const CCModelItem& element);
 int allowedHours(const CCModelItem& element);
 
 Record addElementRequest(const CCModelItem& element, int clientid);
-
-/// A search text is a pattern, found anywhere in a name whatever the letter case. While it is not a valid one, as in
-/// the middle of being typed, it is looked for as it stands.
-class NameSearch {
-public:
-    explicit NameSearch(const QString& text);
-
-    bool matches(const QString& name) const { return pattern_.match(name.toUpper()).hasMatch(); }
-
-private:
-    QRegularExpression pattern_;
-};
 
 } // namespace tessarune

@@ -9,7 +9,7 @@
 #include "models/CCConfig.h"
 #include "models/CCModels.h"
 #include "models/Radio.h"
-#include "views/popups/grid/GridRules.h"
+#include "views/base/NameSearch.h"
 
 #include <set>
 
@@ -142,7 +142,7 @@ void PopGridAddElementPresenter::rebuild() {
     SharedList<Source> offered;
     for (const Source& source : sourcesOfTab()) {
         const bool isNew = taken.insert(sourceKey(source)).second;
-        if (isNew && wanted.matches(source.name) && (!favouritesOnly() || isFavourite(source)))
+        if (isNew && wanted.keeps(source.name) && (!favouritesOnly() || isFavourite(source)))
             offered.append(std::make_shared<Source>(source));
     }
     rows_.setItems(offered);

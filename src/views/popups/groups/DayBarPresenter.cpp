@@ -3,7 +3,7 @@
 #include "controllers/RadioCore.h"
 #include "events/RadioEvents.h"
 #include "platform/clock/Clock.h"
-#include "views/popups/groups/PickLabels.h"
+#include "views/base/Labels.h"
 
 namespace tessarune {
 
@@ -21,7 +21,7 @@ int DayBarPresenter::lun1() const {
 }
 
 QStringList DayBarPresenter::labels() const {
-    return pickLabels(core().ac_days);
+    return labelsOf(core().ac_days);
 }
 
 QStringList DayBarPresenter::shortLabels() const {

@@ -54,12 +54,9 @@ ListRow {
     Row {
         id: extras
     }
-    IconButton {
+    RowDeleteButton {
         objectName: "grp_trash"
         visible: !row.isDefault
-        iconName: "trash21x21"
-        iconSize: 20
-        tip: qsTrId("all_delete")
         onClicked: row.deleteRequested()
     }
 

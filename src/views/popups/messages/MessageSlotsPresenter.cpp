@@ -3,7 +3,7 @@
 #include "controllers/RadioCore.h"
 #include "events/RadioEvents.h"
 #include "models/CCConfig.h"
-#include "views/popups/groups/PickLabels.h"
+#include "views/base/Labels.h"
 #include "views/popups/recordings/Prelistening.h"
 
 namespace tessarune {
@@ -55,11 +55,11 @@ QStringList MessageSlotsPresenter::messages() const {
 }
 
 QStringList MessageSlotsPresenter::hours() const {
-    return pickLabels(core().ac_hours);
+    return labelsOf(core().ac_hours);
 }
 
 QStringList MessageSlotsPresenter::minutes() const {
-    return pickLabels(core().ac_mins);
+    return labelsOf(core().ac_mins);
 }
 
 void MessageSlotsPresenter::show(Shared<CCMsgsGroupeItem> group, int day) {

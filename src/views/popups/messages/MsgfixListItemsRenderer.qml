@@ -53,21 +53,14 @@ ListRow {
         implicitWidth: Theme.touchSize
         implicitHeight: Theme.touchSize
 
-        IconButton {
+        RowListenButton {
             objectName: "grp_play"
             visible: row.hasMessage
-            iconName: "play75x86"
-            iconSize: 20
-            iconColor: Theme.message
-            tip: qsTrId("all_listen")
             onClicked: row.presenter.prelisten(row.index)
         }
     }
-    IconButton {
+    RowDeleteButton {
         objectName: "grp_trash"
-        iconName: "trash21x21"
-        iconSize: 20
-        tip: qsTrId("all_delete")
         onClicked: row.presenter.remove(row.index)
     }
 }

@@ -10,6 +10,7 @@ EditorFrame {
     host: presenter
     title: qsTrId("msgfix_window_title")
     iconName: "ico_communication"
+    backArrow: true
     state: presenter.tab === PopCommunicationPresenter.Annonce ? "annonce" : "msgfix"
     states: [
         State { name: "annonce" },

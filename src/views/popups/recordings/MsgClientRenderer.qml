@@ -17,12 +17,8 @@ ListRow {
     spacing: Theme.gapSmall
     fillColor: Theme.raised
 
-    IconButton {
+    RowListenButton {
         objectName: "grp_play"
-        iconName: "play75x86"
-        iconSize: 20
-        iconColor: Theme.message
-        tip: qsTrId("all_listen")
         onClicked: row.presenter.prelisten(row.index)
     }
     Label {
@@ -31,11 +27,8 @@ ListRow {
         mayElide: true
         text: row.name
     }
-    IconButton {
+    RowDeleteButton {
         objectName: "ico_delete"
-        iconName: "trash21x21"
-        iconSize: 20
-        tip: qsTrId("all_delete")
         onClicked: row.presenter.remove(row.index)
     }
 }

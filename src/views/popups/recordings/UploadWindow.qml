@@ -11,6 +11,7 @@ SmallWindow {
 
     host: presenter
     boxWidth: 680
+    boxHeight: 210
     closeEnabled: !presenter.busy
 
     RowLayout {

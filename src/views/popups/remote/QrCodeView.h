@@ -12,8 +12,6 @@ class QrCodeView : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QVariant image READ image WRITE setImage NOTIFY imageChanged)
-    /// Of the modules as drawn; 0 while there is no room for them.
-    Q_PROPERTY(int moduleSize READ moduleSize NOTIFY imageChanged)
 
 public:
     /// Light modules on each side, as the standard asks.

@@ -1,5 +1,4 @@
 import QtQuick
-import Tessarune.Controls
 import Tessarune.Views
 
 // The settings window. It covers the whole application and shows one page at a time.
@@ -9,16 +8,11 @@ EditorFrame {
     required property PopUpParamsPresenter presenter
 
     host: presenter
+    // The two controls of its frame that close it without saving, as every full-screen window shows them.
+    backArrow: true
     leavesTransportBar: false
     iconName: "ico_settings"
     title: qsTrId("params_title")
-    tools: IconButton {
-        objectName: "grp_close"
-        iconName: "ico_close"
-        iconSize: Theme.iconSizeSmall
-        tip: qsTrId("all_close")
-        onClicked: popup.presenter.dismiss()
-    }
 
     SettingsForm {
         anchors.fill: parent

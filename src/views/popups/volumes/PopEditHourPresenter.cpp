@@ -2,7 +2,7 @@
 
 #include "controllers/RadioCore.h"
 #include "models/CCVols.h"
-#include "views/popups/groups/PickLabels.h"
+#include "views/base/Labels.h"
 
 namespace tessarune {
 
@@ -10,11 +10,11 @@ PopEditHourPresenter::PopEditHourPresenter(const ViewContext& context, const CCV
     : WindowPresenter(context), hour_(vi.getHour()), minute_(vi.getMin()) {}
 
 QStringList PopEditHourPresenter::hours() const {
-    return pickLabels(core().ac_hours);
+    return labelsOf(core().ac_hours);
 }
 
 QStringList PopEditHourPresenter::minutes() const {
-    return pickLabels(core().ac_mins);
+    return labelsOf(core().ac_mins);
 }
 
 void PopEditHourPresenter::dismiss() {

@@ -10,6 +10,7 @@ EditorFrame {
     host: presenter
     title: qsTrId("volumes_title")
     iconName: "ico_sound"
+    backArrow: true
 
     WeekSchedule {
         id: schedule

@@ -45,11 +45,8 @@ ListRow {
         text: qsTrId("volumes_percent").arg(Math.round(slider.value * 100))
         font: Theme.strongFont
     }
-    IconButton {
+    RowDeleteButton {
         objectName: "grp_trash"
-        iconName: "trash21x21"
-        iconSize: 20
-        tip: qsTrId("all_delete")
         onClicked: row.presenter.deletePoint(row.index)
     }
 }

@@ -6,6 +6,7 @@
 #include "models/CCConfig.h"
 #include "platform/Platform.h"
 #include "platform/alerts/Alerts.h"
+#include "views/base/Labels.h"
 #include "views/base/WindowStack.h"
 #include "views/popups/settings/accounts/PopGroupesPresenter.h"
 
@@ -44,10 +45,7 @@ AccountCopyToolPresenter::AccountCopyToolPresenter(Presenter* window, std::funct
 }
 
 QStringList AccountCopyToolPresenter::filterGroups() const {
-    QStringList labels;
-    for (const AccountGroup& group : filterGroups_)
-        labels.append(group.label);
-    return labels;
+    return labelsOf(filterGroups_);
 }
 
 QVariantMap AccountCopyToolPresenter::parts() const {

@@ -2,6 +2,7 @@
 
 #include "events/RadioEvents.h"
 #include "platform/Platform.h"
+#include "views/base/Labels.h"
 #include "views/base/WindowStack.h"
 #include "views/popups/settings/accounts/PopGroupesPresenter.h"
 
@@ -16,10 +17,7 @@ ListeGroupesPresenter::ListeGroupesPresenter(Presenter* owner, QString type, boo
 }
 
 QStringList ListeGroupesPresenter::labels() const {
-    QStringList labels;
-    for (const AccountGroup& group : groups_)
-        labels.append(group.label);
-    return labels;
+    return labelsOf(groups_);
 }
 
 void ListeGroupesPresenter::setSelection(const QString& group) {

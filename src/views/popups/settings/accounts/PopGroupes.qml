@@ -13,6 +13,8 @@ SmallWindow {
     title: qsTrId("account_groups_title")
     boxWidth: 500
     boxHeight: 400
+    cornerRadius: 10
+    bordered: false
 
     Paragraph {
         font: Theme.captionFont

@@ -12,6 +12,7 @@
 #include "platform/http/HttpClient.h"
 #include "platform/settings/Settings.h"
 #include "views/base/WindowStack.h"
+#include "views/pictures/PictureAddresses.h"
 #include "views/pictures/PictureLoader.h"
 #include "views/popups/files/PopFilePickerPresenter.h"
 
@@ -55,7 +56,7 @@ LogosPresenter::LogosPresenter(Presenter* window) : Presenter(window) {
 }
 
 QString LogosPresenter::folder() const {
-    return core().URL_WEB + LOGOS + QString::number(core().account().id) + '/';
+    return shopLogosAddress(core().URL_WEB, core().account().id);
 }
 
 void LogosPresenter::setLogoSource(const QString& type) {

@@ -56,13 +56,7 @@ T.Popup {
         width: 300
         height: column.implicitHeight + 2 * column.y
 
-        background: Rectangle {
-            radius: Theme.radiusMedium
-            color: Theme.raised
-            border.color: Theme.outline
-
-            Shadow {}
-        }
+        background: PopupBox {}
 
         ColumnLayout {
             id: column

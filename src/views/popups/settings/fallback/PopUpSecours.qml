@@ -13,6 +13,13 @@ SmallWindow {
     title: qsTrId("params_secours")
     boxWidth: 600
     boxHeight: 700
+    veilColor: "#80000000"
+
+    backdrop: FrostedGlass {
+        objectName: "blur"
+        anchors.fill: parent
+        Component.onCompleted: frost(popup.presenter.behind)
+    }
 
     Paragraph {
         text: popup.count > 0 ? qsTrId("params_secours_hint") : qsTrId("params_secours_none")

@@ -5,10 +5,14 @@
 #include "controllers/SynchroSecours.h"
 #include "events/RadioEvents.h"
 #include "models/CCConfig.h"
+#include "views/base/WindowStack.h"
+
+#include <QQuickWindow>
 
 namespace tessarune {
 
-PopUpSecoursPresenter::PopUpSecoursPresenter(const ViewContext& context) : WindowPresenter(context) {
+PopUpSecoursPresenter::PopUpSecoursPresenter(const ViewContext& context)
+    : WindowPresenter(context), behind_(windows().stage().window()->grabWindow()) {
     listen(RadioEvents::ACCOUNT_SAVED, [this](const auto&, const QObject* caller) {
         if (caller == this)
             handler_account_saved();

@@ -3,6 +3,8 @@
 #include "views/base/WindowPresenter.h"
 #include "views/popups/settings/fallback/FallbackChoicePresenter.h"
 
+#include <QVariant>
+
 namespace tessarune {
 
 /// Chooses and saves the fallback folders alone. It needs an account.
@@ -11,6 +13,8 @@ class PopUpSecoursPresenter : public WindowPresenter {
     QML_ELEMENT
     QML_UNCREATABLE("Opened from C++")
     Q_PROPERTY(tessarune::FallbackChoicePresenter* choice READ choice CONSTANT)
+    /// A picture of the application as the window found it, which the window shows blurred behind its veil.
+    Q_PROPERTY(QVariant behind MEMBER behind_ CONSTANT)
 
 public:
     explicit PopUpSecoursPresenter(const ViewContext& context);
@@ -22,6 +26,7 @@ private:
     void handler_account_saved();
 
     FallbackChoicePresenter choice_{this};
+    QVariant behind_;
 };
 
 } // namespace tessarune

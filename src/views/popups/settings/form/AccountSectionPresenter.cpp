@@ -6,6 +6,7 @@
 #include "helpers/Tools.h"
 #include "models/CCConfig.h"
 #include "platform/Platform.h"
+#include "views/base/Labels.h"
 
 namespace tessarune {
 
@@ -37,10 +38,7 @@ bool AccountSectionPresenter::offersActivity() const {
 }
 
 QStringList AccountSectionPresenter::activities() const {
-    QStringList labels;
-    for (const ActivityItem& activity : RadioCore::ac_activity())
-        labels.append(activity.label);
-    return labels;
+    return labelsOf(RadioCore::ac_activity());
 }
 
 void AccountSectionPresenter::storeActivity(CCConfig& config) const {

@@ -3,18 +3,12 @@
 #include "controllers/RadioCore.h"
 #include "models/CCConfig.h"
 #include "skins/choices/Choice.h"
+#include "views/base/Labels.h"
 
 namespace tessarune {
 namespace {
 
 constexpr int HOURS = 24, MINUTES = 60;
-
-QStringList labelsOf(const QList<NumberPick>& picks) {
-    QStringList labels;
-    for (const NumberPick& pick : picks)
-        labels.append(pick.label);
-    return labels;
-}
 
 int rowAmong(int count, int value) {
     return value >= 0 && value < count ? value : Choice::Nothing;
