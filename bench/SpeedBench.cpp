@@ -124,8 +124,11 @@ public:
         }
         return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
     }
-    /// In megabytes of a million bytes.
-    double residentMegabytes() const { return test::statusMegabytes("VmRSS:", QString::number(process_.processId())); }
+    /// A size that `/proc` gives of it, "VmRSS:" for all its resident memory, "RssFile:" for the part mapped from
+    /// files (its libraries, mostly); in megabytes of a million bytes.
+    double residentMegabytes(const char* field = "VmRSS:") const {
+        return test::statusMegabytes(field, QString::number(process_.processId()));
+    }
     /// The share of one core that it takes over `duration` from now, and the frames drawn meanwhile, per second.
     std::pair<double, double> load(Milliseconds duration) const {
         const double before = cpuSeconds();
@@ -277,18 +280,19 @@ void measure() {
     const QString player = test::buildPath("tessarune");
 
     std::fputs("The empty window…\n", stderr);
-    std::vector<double> emptyLaunches, emptyMemory;
+    std::vector<double> emptyLaunches, emptyMemory, emptyMapped;
     for (int launch = 0; launch < 5; ++launch) {
         const Program window(test::buildPath("bench-empty-window"), {}, environment);
         if (const auto frame = window.frameAfter(window.started()))
             emptyLaunches.push_back(milliseconds(frame->end - window.started()));
         pause(2s);
         emptyMemory.push_back(window.residentMegabytes());
+        emptyMapped.push_back(window.residentMegabytes("RssFile:"));
     }
 
     std::fputs("The player, on the standby screen, through its editors, then left alone on the home screen…\n", stderr);
     std::vector<std::pair<QString, double>> openings;
-    double homeCpu = 0, homeFrames = 0, standbyCpu = 0, standbyFrames = 0, homeMemory = 0;
+    double homeCpu = 0, homeFrames = 0, standbyCpu = 0, standbyFrames = 0, homeMemory = 0, homeFiles = 0;
     Milliseconds quietSilence{}, editingSilence{};
     QStringList tracks;
     {
@@ -350,13 +354,14 @@ void measure() {
         const test::PulseRecorder quiet(sound);
         std::tie(homeCpu, homeFrames) = program.load(30s);
         homeMemory = program.residentMegabytes();
+        homeFiles = program.residentMegabytes("RssFile:");
         quietSilence = quiet.recording().longestSilence();
         for (const QString& line : program.linesWith("[SERVICES] http"))
             tracks << line.section("[SERVICES] ", 1).section(' ', 0, 0);
     }
 
     std::fputs("The player's launches…\n", stderr);
-    std::vector<double> launches, sounds;
+    std::vector<double> launches, sounds, usualMemory, usualFiles;
     for (int launch = 0; launch < 3; ++launch) {
         const test::PulseRecorder recorder(sound);
         const Milliseconds at = recorder.length();
@@ -365,8 +370,13 @@ void measure() {
             launches.push_back(milliseconds(frame->end - program.started()));
         if (const auto heard = firstSoundAfter(recorder, at))
             sounds.push_back(static_cast<double>(heard->count()));
-        std::fprintf(stderr, "  first frame %.0f ms, first sound %.0f ms\n", launches.empty() ? 0 : launches.back(),
-                     sounds.empty() ? 0 : sounds.back());
+        // The welcome video is behind it: a start like every later one, on the home screen once its pictures show.
+        pause(std::max(Milliseconds(0), std::chrono::duration_cast<Milliseconds>(program.started() + 15s -
+                                                                                 std::chrono::steady_clock::now())));
+        usualMemory.push_back(program.residentMegabytes());
+        usualFiles.push_back(program.residentMegabytes("RssFile:"));
+        std::fprintf(stderr, "  first frame %.0f ms, first sound %.0f ms, %.0f MB resident\n",
+                     launches.empty() ? 0 : launches.back(), sounds.empty() ? 0 : sounds.back(), usualMemory.back());
     }
 
     std::fputs("mpv…\n", stderr);
@@ -377,7 +387,8 @@ void measure() {
     pause(5s);
     const double mpvCpu = mpv.load(30s).first;
 
-    const double emptyLaunch = median(emptyLaunches), emptyResident = median(emptyMemory);
+    const double emptyLaunch = median(emptyLaunches), emptyResident = median(emptyMemory),
+                 emptyFiles = median(emptyMapped);
     const auto ratio = [](double ours, double reference) { return reference > 0 ? number(ours / reference, 2) : "-"; };
     std::vector<Row> rows{
         {"Figure", "Tessarune", "Reference", "Ratio", "Target"},
@@ -387,8 +398,14 @@ void measure() {
         {"CPU, playing, home screen (% of a core)", number(homeCpu, 2), number(mpvCpu, 2) + " mpv",
          ratio(homeCpu, mpvCpu), "<= 2"},
         {"Frames per second, standby / home", number(standbyFrames, 1) + " / " + number(homeFrames, 1), "", "", ""},
-        {"Resident memory, home screen (MB)", number(homeMemory), number(emptyResident) + " empty window",
-         ratio(homeMemory, emptyResident), "<= 3"},
+        {"Resident memory, home screen, a usual start (MB)", number(median(usualMemory)),
+         number(emptyResident) + " empty window", ratio(median(usualMemory), emptyResident), "<= 3"},
+        {"  of which mapped from files (MB)", number(median(usualFiles)), number(emptyFiles) + " empty window",
+         ratio(median(usualFiles), emptyFiles), ""},
+        {"Resident memory, home screen, after the welcome video and the editors (MB)", number(homeMemory),
+         number(emptyResident) + " empty window", ratio(homeMemory, emptyResident), "<= 3"},
+        {"  of which mapped from files (MB)", number(homeFiles), number(emptyFiles) + " empty window",
+         ratio(homeFiles, emptyFiles), ""},
         {"Launch to first frame (ms)", number(median(launches)), number(emptyLaunch) + " empty window",
          ratio(median(launches), emptyLaunch), "<= 5"},
         {"Launch to sound, stored credentials (ms)", number(median(sounds)), "", "", "<= 4000"},

@@ -25,19 +25,28 @@ ViewMain::ViewMain(const ViewContext& context, QQuickItem& area) : Presenter(con
 void ViewMain::setState(State state) {
     if (state == state_)
         return;
-    const Screen<ViewPresenter>& leaving = views_[std::exchange(state_, state)];
+    const State left = std::exchange(state_, state);
+    Screen<ViewPresenter>& leaving = views_[left];
     if (leaving.item)
         leaving.item->setVisible(false);
     leaving.presenter->setOnScreen(false);
+    // The login screen and the welcome video come back seldom, if ever: what they draw, a backdrop of the screen's
+    // size among it, goes with them, and is drawn anew from their presenter if they return. Later, because the way
+    // out may be one of their own buttons.
+    if (left != State::Player && leaving.item) {
+        gone_ = std::move(leaving.item);
+        QMetaObject::invokeMethod(
+            this, [this] { gone_.reset(); }, Qt::QueuedConnection);
+    }
     enter();
 }
 
 void ViewMain::enter() {
     Screen<ViewPresenter>& view = views_[state_];
-    if (!view.presenter) {
+    if (!view.presenter)
         view.presenter = build(state_);
+    if (!view.item)
         view.item = windows().draw(*view.presenter, area_);
-    }
     if (view.item)
         view.item->setVisible(true);
     if (state_ == State::Player)

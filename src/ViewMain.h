@@ -25,6 +25,8 @@ private:
     QQuickItem& area_;
     State state_ = State::Login;
     std::map<State, Screen<ViewPresenter>> views_;
+    /// The drawing of a screen just left, until the event that left it has ended.
+    std::unique_ptr<QQuickItem> gone_;
 };
 
 } // namespace tessarune

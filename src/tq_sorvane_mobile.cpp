@@ -71,7 +71,12 @@ tq_sorvane_mobile::~tq_sorvane_mobile() {
 
 void tq_sorvane_mobile::start() {
     engine_.core().startCore();
-    interface_->appUpdater.start();
+    // The update check's first request reads the system's certificates: the most of the work before the first frame,
+    // which has nothing to show of it.
+    QObject::connect(
+        interface_->window.get(), &QQuickWindow::frameSwapped, interface_->window.get(),
+        [this] { interface_->appUpdater.start(); },
+        Qt::ConnectionType(Qt::SingleShotConnection | Qt::QueuedConnection));
 }
 
 QQuickWindow& tq_sorvane_mobile::window() const {

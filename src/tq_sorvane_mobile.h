@@ -18,7 +18,7 @@ public:
     tq_sorvane_mobile(const Platform& platform, Engine& engine);
     ~tq_sorvane_mobile();
 
-    /// Once the window shows: starts the core and looks for an update.
+    /// Once the window shows: starts the core, and looks for an update after the first frame.
     void start();
 
     QQuickWindow& window() const;

@@ -33,7 +33,7 @@ QByteArray encodeMp3(const Sound& sound) {
     lame_set_in_samplerate(lame.get(), sound.rate);
     lame_set_out_samplerate(lame.get(), sound.rate);
     lame_set_num_channels(lame.get(), mono ? 1 : 2);
-    lame_set_brate(lame.get(), mono ? 48 : 128);
+    lame_set_brate(lame.get(), mono ? 48 : 192);
     lame_set_quality(lame.get(), 7);
     lame_set_bWriteVbrTag(lame.get(), 0);
     if (lame_init_params(lame.get()) < 0)

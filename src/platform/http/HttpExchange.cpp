@@ -6,6 +6,8 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 
+#include <algorithm>
+
 namespace tessarune {
 namespace {
 
@@ -101,7 +103,9 @@ void HttpExchange::readHead() {
 
 void HttpExchange::readBody() {
     while (reply_ && reply_->bytesAvailable() > 0) {
-        const QByteArray bytes = reply_->read(READ_BUFFER_SIZE);
+        // Asked for no more than is there: a piece keeps the room that it was read into, and a document or a
+        // picture kept for later would hold a quarter of a megabyte for a few kilobytes.
+        const QByteArray bytes = reply_->read(std::min(reply_->bytesAvailable(), READ_BUFFER_SIZE));
         if (bytes.isEmpty())
             return;
         if (!isSuccess(result_.status))

@@ -2,15 +2,15 @@ import QtQuick
 import QtQuick.Templates as T
 
 // One hour in a row of 24. Cells touch each other; the gap between them is drawn inside each. A programme shows
-// hundreds of them at once, so a cell is only its rounded rectangle and its number, laid out as a button's would be,
-// and makes its focus ring only while it has the keyboard's focus.
+// hundreds of them at once, so a cell is only its rounded rectangle with its number in it, and makes its focus ring
+// only while it has the keyboard's focus.
 T.Button {
     id: cell
 
     property color chromeColor: Theme.neutralChrome
 
     implicitWidth: Theme.touchSize
-    implicitHeight: Math.max(Theme.touchSize, implicitContentHeight)
+    implicitHeight: Math.max(Theme.touchSize, number.implicitHeight)
     padding: 0
     leftInset: 1
     rightInset: 1
@@ -26,27 +26,24 @@ T.Button {
         radius: Theme.radiusSmall
         color: Theme.tinted(cell.checked ? Theme.accentDim : Theme.control, cell.chromeColor)
 
-        Loader {
-            anchors.fill: parent
-            active: cell.visualFocus
-            sourceComponent: FocusRing {
-                radius: Theme.radiusSmall + 3
-            }
-        }
-    }
-
-    contentItem: Item {
-        implicitHeight: number.implicitHeight
-
+        // The insets are even, so the middle of the rectangle is the middle of the cell.
         Label {
             id: number
 
             x: Math.max(0, Math.round((parent.width - Math.ceil(implicitWidth)) / 2))
             width: parent.width - x
             height: parent.height
+            elide: Text.ElideNone
             text: cell.text
             font: cell.font
             color: cell.checked ? Theme.accent : Theme.textMuted
+        }
+        Loader {
+            anchors.fill: parent
+            active: cell.visualFocus
+            sourceComponent: FocusRing {
+                radius: Theme.radiusSmall + 3
+            }
         }
     }
 }
