@@ -33,7 +33,7 @@ TEST(Skins, ChromeColourTintsTheDrawingAndSparesTheLabel) {
         {"plain.contentItem.children[1].color", "#f4f2f3"},
         {"key.contentItem.children[1].color", "#f42627"},
         {"hour.background.color", "#473d41"},
-        {"hour.contentItem.children[0].color", "#b0adae"},
+        {"hour.background.children[0].color", "#b0adae"},
         {"scroll.background.color", "#14fffbff"},
         {"scroll.contentItem.color", "#90858a"},
         {"position.background.children[0].item.color", "#26fffbff"},
