@@ -54,12 +54,16 @@ void Icon::updatePolish() {
         return;
     const qreal ratio = window()->effectiveDevicePixelRatio();
     const QSizeF room = boundingRect().size() * ratio;
-    const QImage image =
-        name_.isEmpty()
-            ? QImage()
-            : drawings::render(name_, drawings::viewBox(name_).scaled(room, Qt::KeepAspectRatio).toSize(), color_);
-    imageIsNew_ |= image.cacheKey() != image_.cacheKey();
-    image_ = image;
+    const QSize pixels =
+        name_.isEmpty() ? QSize() : drawings::viewBox(name_).scaled(room, Qt::KeepAspectRatio).toSize();
+    if (pixels != imagePixels_ || name_ != imageName_ || color_ != imageColor_) {
+        const QImage image = name_.isEmpty() ? QImage() : drawings::render(name_, pixels, color_);
+        imageIsNew_ |= image.cacheKey() != image_.cacheKey();
+        image_ = image;
+        imagePixels_ = pixels;
+        imageName_ = name_;
+        imageColor_ = color_;
+    }
 
     // On whole pixels, or the strokes blur.
     const QSize margin = ((room - image_.size()) / 2).toSize();

@@ -37,6 +37,10 @@ private:
     QColor color_;
     qreal size_ = 24;
     QImage image_;
+    /// What `image_` was drawn for: a layout polishes an icon again and again at the same size.
+    QSize imagePixels_;
+    QString imageName_;
+    QColor imageColor_;
     QRectF place_;
     bool imageIsNew_ = false;
 };
