@@ -26,13 +26,13 @@ T.Button {
         radius: Theme.radiusSmall
         color: Theme.tinted(cell.checked ? Theme.accentDim : Theme.control, cell.chromeColor)
 
-        // The insets are even, so the middle of the rectangle is the middle of the cell.
+        // The insets are even, so the middle of the rectangle is the middle of the cell. The number keeps its own
+        // size rather than the cell's, which the row's layout sets more than once while the row is made.
         Label {
             id: number
 
             x: Math.max(0, Math.round((parent.width - Math.ceil(implicitWidth)) / 2))
-            width: parent.width - x
-            height: parent.height
+            y: (parent.height - implicitHeight) / 2
             elide: Text.ElideNone
             text: cell.text
             font: cell.font
