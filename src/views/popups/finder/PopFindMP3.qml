@@ -66,6 +66,11 @@ EditorFrame {
                 }
             }
 
+            FinderFilling {
+                Layout.fillWidth: true
+                presenter: finder.presenter
+            }
+
             FinderResults {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
