@@ -31,14 +31,6 @@ T.Button {
         radius: Theme.radiusSmall
         color: Theme.tinted(cell.checked ? Theme.accentDim : Theme.control, cell.chromeColor)
 
-        // Squares the corners of a joined side.
-        Rectangle {
-            visible: cell.joinsPrevious || cell.joinsNext
-            x: cell.joinsPrevious ? 0 : face.width / 2
-            width: cell.joinsPrevious && cell.joinsNext ? face.width : face.width / 2
-            height: face.height
-            color: face.color
-        }
         // The number stands in the middle of the cell, whatever its insets. It keeps its own size rather than the
         // cell's, which the row's layout sets more than once while the row is made.
         Label {
@@ -50,6 +42,15 @@ T.Button {
             text: cell.text
             font: cell.font
             color: cell.checked ? Theme.accent : Theme.textMuted
+        }
+        // Squares the corners of a joined side, from behind the face.
+        Rectangle {
+            z: -1
+            visible: cell.joinsPrevious || cell.joinsNext
+            x: cell.joinsPrevious ? 0 : face.width / 2
+            width: cell.joinsPrevious && cell.joinsNext ? face.width : face.width / 2
+            height: face.height
+            color: face.color
         }
         Loader {
             anchors.fill: parent
