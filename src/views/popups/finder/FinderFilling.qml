@@ -14,9 +14,9 @@ Rectangle {
     implicitHeight: Theme.touchSize
     visible: presenter.ruzizi !== ""
     radius: Theme.radius
-    color: added ? Qt.tint(Theme.panel, Qt.alpha(Theme.success, 0.16)) : Theme.panel
+    color: added ? Qt.tint(Theme.raised, Qt.alpha(Theme.success, 0.16)) : Theme.raised
     border.width: 1
-    border.color: added ? Theme.success : Theme.line
+    border.color: added ? Theme.success : Theme.outline
 
     RowLayout {
         anchors.fill: parent
