@@ -52,7 +52,8 @@ bool GridElementsPresenter::markAdded(const CCModelItem& asked) {
         return false;
     fresh_ = *added;
     emit changed();
-    emit freshAdded(freshRow());
+    if (freshRow() >= 0)
+        emit freshAdded(freshRow());
     clock().after(FRESH_MARK, this, [this, marked = fresh_] {
         if (fresh_ != marked)
             return;
