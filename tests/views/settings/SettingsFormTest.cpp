@@ -192,11 +192,15 @@ TEST_F(SettingsForm, AManagerSwitchesTheDeviceToAnotherShop) {
     EXPECT_EQ(managerList().jsonList("ar_logins").size(), 3);
     EXPECT_EQ(managerList().value("cli_niv_acces"), Value("lumen"));
 
+    // The account's password and the chosen one are stored: the eye reveals neither, and the save sends the chosen.
+    EXPECT_THROW(screen().tap("grp_mask"), std::runtime_error);
+    screen().tap("_ti_pass");
+    screen().type("typed");
+    screen().tap("grp_mask");
+    EXPECT_EQ(screen().property("_ti_pass", "displayText"), "typed");
     screen().choose("ddl_comptes", demo::Sibling::BRANCH);
-    EXPECT_NE(screen().property("_ti_pass", "displayText"), secret);
-    screen().tap("grp_mask");
-    EXPECT_EQ(screen().property("_ti_pass", "displayText"), secret);
-    screen().tap("grp_mask");
+    EXPECT_THROW(screen().tap("grp_mask"), std::runtime_error);
+    EXPECT_FALSE(screen().property("_ti_pass", "displayText").toString().contains(secret));
     portray("PopUpParams_accounts");
     save();
     screen().tap("alert_no");
