@@ -56,6 +56,7 @@ TEST_F(TransportBar, NextLooksDisabledWhileNothingPlaysToSkip) {
     EXPECT_TRUE(looksEnabled());
     screen().tap("grp_pause");
     EXPECT_FALSE(looksEnabled());
+    portray("ViewPlayer-paused");
     screen().tap("grp_play");
     EXPECT_TRUE(looksEnabled());
 }
