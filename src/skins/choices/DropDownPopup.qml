@@ -126,7 +126,7 @@ T.Popup {
         required property int index
         required property string modelData
         readonly property bool isCurrent: index === popup.currentIndex
-        readonly property bool isTouched: index === touch.pressedEntry || index === touch.hoveredEntry
+        readonly property bool isTouched: index === touch.pressedEntry
 
         height: popup.rowHeight
 

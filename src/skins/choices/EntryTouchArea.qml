@@ -12,7 +12,6 @@ MouseArea {
     property int columnLength
     property size cell
     readonly property int pressedEntry: pressed && !dragging && !stopping ? entryAt(mouseX, mouseY) : -1
-    readonly property int hoveredEntry: containsMouse && !pressed ? entryAt(mouseX, mouseY) : -1
     // Pixels a second. With the list's deceleration, the fastest flick goes about 800 pixels.
     readonly property real fastest: 2500
 
@@ -46,7 +45,7 @@ MouseArea {
         return last.time > first.time ? (last.y - first.y) * 1000 / (last.time - first.time) : 0
     }
 
-    hoverEnabled: true
+    // No hover: a list that opens over its box would light the entry under the finger that opened it.
     preventStealing: true
     onPressed: mouse => {
         stopping = list !== null && list.moving
