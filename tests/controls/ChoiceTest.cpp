@@ -103,6 +103,31 @@ TEST(DropDown, AFlickGoesABoundedWayAndATouchStopsIt) {
     EXPECT_TRUE(scene.shows("dropDown"));
 }
 
+TEST(TimeBox, ShowsEveryValueAtOnceAndOnlyATapChooses) {
+    QmlScene scene(R"(Item {
+        property var chosen: []
+        TimeBox {
+            objectName: "minute"; y: 280
+            model: Array.from({length: 60}, (_, m) => String(m).padStart(2, "0"))
+            onActivated: index => parent.chosen.push(index)
+        }
+    })",
+                   {1024, 600});
+    scene.tap(named("openButton").in("minute"));
+    const QQuickItem& table = scene.item("dropDown");
+    const QRectF sight = table.mapRectToScene(table.boundingRect());
+    EXPECT_TRUE(QRectF(0, 0, 1024, 600).contains(sight));
+    for (const char* value : {"00", "09", "50", "59"}) {
+        const QQuickItem& cell = scene.item(withText(value).in("dropDown"));
+        EXPECT_TRUE(sight.contains(cell.mapRectToScene(cell.boundingRect()))) << value;
+    }
+    scene.drag(withText("12").in("dropDown"), {70, 0});
+    EXPECT_EQ(scene.evaluate("chosen.join()"), "") << "a finger that slides to another value chooses neither";
+    scene.tap(withText("37").in("dropDown"));
+    EXPECT_EQ(scene.evaluate("chosen.join()"), "37");
+    EXPECT_EQ(scene.text("minute"), "37");
+}
+
 TEST(DropDown, ATouchOutsideClosesItAndPressesNothing) {
     QmlScene scene(FORM);
     scene.tap("low");

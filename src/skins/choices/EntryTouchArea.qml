@@ -17,7 +17,8 @@ MouseArea {
 
     property bool dragging: false
     property bool stopping: false
-    property real pressY
+    property point pressPoint
+    readonly property real pressY: pressPoint.y
     property real startContentY
     property var samples: []
 
@@ -38,7 +39,8 @@ MouseArea {
         list.contentY = Math.max(top, Math.min(bottom, contentY))
     }
 
-    // Pixels a second, over the last tenth of a second of the finger's move.
+    // Pixels a second, over the last tenth of a second of the finger's move. It is the hand's own speed, so it is
+    // measured as the events come, in real time, and not on the player's clock.
     function speed() {
         const last = samples[samples.length - 1]
         const first = samples.find(sample => last.time - sample.time <= 100)
@@ -52,7 +54,7 @@ MouseArea {
         if (stopping)
             list.cancelFlick()
         dragging = false
-        pressY = mouse.y
+        pressPoint = Qt.point(mouse.x, mouse.y)
         startContentY = list ? list.contentY : 0
         samples = [{time: Date.now(), y: mouse.y}]
     }
@@ -72,7 +74,8 @@ MouseArea {
             const velocity = Math.max(-fastest, Math.min(fastest, speed()))
             if (Math.abs(velocity) > 200 && Date.now() - samples[samples.length - 1].time < 60)
                 list.flick(0, velocity)
-        } else if (!stopping && Math.abs(mouse.y - pressY) < Qt.styleHints.startDragDistance && containsMouse) {
+        } else if (!stopping && containsMouse && Math.max(Math.abs(mouse.x - pressPoint.x), Math.abs(mouse.y - pressY))
+                   < Qt.styleHints.startDragDistance) {
             const entry = entryAt(mouse.x, mouse.y)
             if (entry >= 0)
                 chosen(entry)
