@@ -159,6 +159,18 @@ bool Touchscreen::shows(const Target& target) {
     return !items(target).isEmpty();
 }
 
+bool Touchscreen::inSight(const Target& target) {
+    const auto whole = [this](const QQuickItem* item) {
+        const QRectF area = item->mapRectToScene(item->boundingRect());
+        for (const QQuickItem* view = item->parentItem(); view; view = view->parentItem()) {
+            if (view->inherits("QQuickFlickable") && !view->mapRectToScene(view->boundingRect()).contains(area))
+                return false;
+        }
+        return window_.contentItem()->boundingRect().contains(area);
+    };
+    return std::ranges::any_of(items(target), whole);
+}
+
 QList<QQuickItem*> Touchscreen::items(const Target& target) {
     settle();
     return target.matches(*window_.contentItem());

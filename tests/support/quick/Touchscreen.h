@@ -31,6 +31,8 @@ public:
     void settle();
 
     bool shows(const Target& target);
+    /// Some match lies whole in sight, within the window and every view that scrolls around it, without scrolling.
+    bool inSight(const Target& target);
     QList<QQuickItem*> items(const Target& target);
     /// The first match that nothing covers, else the first. Scrolls through the lists for a row not yet built.
     QQuickItem& item(const Target& target);

@@ -229,6 +229,9 @@ TEST_F(AmbianceEditor, RecycledRowsShowAndSaveTheirOwnLines) {
     tapStyle("Blues");
     EXPECT_EQ(screen().property("lst_selection", "atYBeginning"), true);
     EXPECT_EQ(screen().text(inLine(1, "ti_label")), "Opener");
+    // Named after its style, the new line is stored as the service names the style, and shown as the tiles show it.
+    EXPECT_EQ(sent("label"), "blues");
+    EXPECT_EQ(screen().text(inLine(0, "ti_label")), "Blues");
     screen().tap("bp_home");
     EXPECT_EQ(sent("label"), "Opener");
     EXPECT_EQ(callCount(SAVE_LINE), 3);
