@@ -332,6 +332,18 @@ void Touchscreen::choose(const Target& list, const QString& choice) {
     tap(withText(choice).in("dropDown"));
 }
 
+void Touchscreen::chooseInSight(const Target& list, const QString& choice) {
+    QQuickItem& box = item(list);
+    tap(box, {1 - 12 / box.width(), 0.5});
+    const QQuickItem& open = item("dropDown");
+    const QRectF sight = open.mapRectToScene(open.boundingRect()) & QRectF({}, window_.size());
+    for (QQuickItem* row : items(withText(choice).in("dropDown"))) {
+        if (sight.contains(row->mapRectToScene(row->boundingRect())))
+            return tap(*row);
+    }
+    refuse(list, "does not show " + choice + " when it opens");
+}
+
 void Touchscreen::screenshot(const QString& name) {
     SCOPED_TRACE(name.toStdString());
     const QFileInfo file(buildPath("screenshots/" + Texts::instance().locale() + '/' + name + ".png"));

@@ -68,6 +68,8 @@ public:
     void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
     /// Opens a drop-down list or a combo box and taps one of its choices.
     void choose(const Target& list, const QString& choice);
+    /// The same in two taps: fails unless the open list shows the choice whole, without scrolling.
+    void chooseInSight(const Target& list, const QString& choice);
 
     /// Saves `build/screenshots/<locale>/<name>.png`. Fails if a key shows or a translated text is cut short.
     void screenshot(const QString& name);

@@ -106,7 +106,7 @@ TEST_F(AmbianceEditor, ChecksAndSavesItsOwnFieldsWhenLeft) {
     openAmbiance("Samedi animé");
     screen().tap(named("bmp").in("AmbianceSheet"));
     screen().tap("picture15");
-    EXPECT_FALSE(screen().item(nameField()).isEnabled());
+    EXPECT_TRUE(screen().property(nameField(), "readOnly").toBool());
     screen().tap("bp_edit");
     EXPECT_TRUE(screen().item(nameField()).hasActiveFocus());
     screen().fill("ti_info", "Description");
@@ -128,6 +128,23 @@ TEST_F(AmbianceEditor, ChecksAndSavesItsOwnFieldsWhenLeft) {
     ASSERT_TRUE(kept);
     EXPECT_EQ(kept->info, "");
     EXPECT_EQ(kept->picnum, 15);
+}
+
+TEST_F(AmbianceEditor, ItsNameAndDescriptionLookEditableAndATapEditsThem) {
+    openHome();
+    openAmbiance("Samedi animé");
+    const Target description = named("ti_info").in("AmbianceSheet");
+    for (const Target& field : {nameField(), description}) {
+        EXPECT_EQ(screen().item(field).opacity(), 1);
+        EXPECT_TRUE(screen().property(field, "readOnly").toBool());
+    }
+    screen().tap(description);
+    EXPECT_TRUE(screen().item(description).hasActiveFocus());
+    screen().fill(description, "Busy afternoons");
+    EXPECT_FALSE(screen().property(nameField(), "readOnly").toBool());
+    screen().tap("bp_home");
+    relaunch();
+    EXPECT_EQ(ambiance("Samedi animé")->info, "Busy afternoons");
 }
 
 TEST_F(AmbianceEditor, AFilterKeepsItsTextUntilItsListHasCome) {

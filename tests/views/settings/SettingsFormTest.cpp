@@ -68,6 +68,19 @@ TEST_F(SettingsForm, WhatIsSavedTakesEffectInTheRunningPlayer) {
     EXPECT_FALSE(core().shopIsOpen());
 }
 
+TEST_F(SettingsForm, OpeningHoursAreSetByTapsAloneOnTheSmallestScreen) {
+    shop.service.setAccount({{"CCC_BASIC_HORAIRES", "08:30,19:00"}});
+    openHome();
+    screen().resize({1024, 600});
+    openSettings();
+    screen().chooseInSight("_ddl_hour1", "10");
+    screen().chooseInSight("_ddl_min1", "05");
+    screen().chooseInSight("_ddl_hour2", "23");
+    screen().chooseInSight("_ddl_min2", "55");
+    save();
+    EXPECT_EQ(stored("CCC_BASIC_HORAIRES"), "10:05,23:55");
+}
+
 TEST_F(SettingsForm, TheChecksComeInOrderAndSaveNothing) {
     shop.service.setAccount({{"CCC_ACTIVITY", "forge"}, {"CCC_BASIC_HORAIRES", "09:00"}, {"CCC_SECOURS", "Gone;"}});
     openHome();
