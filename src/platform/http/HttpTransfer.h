@@ -14,8 +14,10 @@ struct HttpResult {
         Success,
         /// Not an http or https address.
         BadAddress,
-        /// No answer: unknown host, refused or dropped connection, untrusted certificate, refused redirect.
+        /// No answer: unknown host, refused or dropped connection, refused redirect.
         Unreachable,
+        /// The server's certificate was refused.
+        Untrusted,
         /// No byte moved for the time allowed.
         Silent,
         /// The server answered with another status.
