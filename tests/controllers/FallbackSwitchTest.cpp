@@ -1,5 +1,3 @@
-#include "support/Files.h"
-#include "support/Mp3Files.h"
 #include "support/rig/Shop.h"
 
 namespace tessarune::test {
@@ -7,21 +5,10 @@ namespace {
 
 using testing::ElementsAre;
 
-void giveFallbackMusic(Shop& shop) {
-    SharedList<QueueItem> music;
-    for (const QString label : {"A", "B"}) {
-        const QString path = shop.settings.storage + "/mp3_secours/Lounge/" + label + ".mp3";
-        writeFile(path, silentMp3(20s));
-        music.append(std::make_shared<QueueItem>(
-            QueueItem{label, QUrl::fromLocalFile(path).toString(), 5, QueueItem::TYPE_MP3}));
-    }
-    shop.core().secoursQueueList.assign(music);
-}
-
 TEST(FallbackSwitch, GoesOnWhenTheLoginCannotReachTheServiceAndOffOnceItAnswers) {
     Shop shop;
     RadioCore& core = shop.core();
-    giveFallbackMusic(shop);
+    shop.giveFallbackMusic();
     QList<bool> watched;
     QObject::connect(&core.isSecoursMode, &ObservableFlag::changed, [&](bool on) { watched.append(on); });
     Recorded switches(core, RadioEvents::PLAYER_SECOURS_MODE_CHANGE);
@@ -49,7 +36,7 @@ TEST(FallbackSwitch, KeepsTheShopOpenAndFetchesNothingAhead) {
     shop.logIn();
     RadioCore& core = shop.core();
     EXPECT_FALSE(core.isTimeInOpenHour());
-    giveFallbackMusic(shop);
+    shop.giveFallbackMusic();
     core.setSecoursMode(true);
     shop.showPlayer();
     shop.clock.advance(90s);

@@ -1,7 +1,5 @@
 #include "demo/net/Certificate.h"
 #include "events/Commands.h"
-#include "support/Files.h"
-#include "support/Mp3Files.h"
 #include "support/rig/Shop.h"
 
 #include <QFileInfo>
@@ -29,14 +27,7 @@ class GatewayFault : public testing::TestWithParam<Fault> {
 protected:
     GatewayFault() {
         shop.service.musicOnly();
-        SharedList<QueueItem> music;
-        for (const QString label : {"A", "B"}) {
-            const QString path = shop.settings.storage + "/mp3_secours/Lounge/" + label + ".mp3";
-            writeFile(path, silentMp3(20s));
-            music.append(std::make_shared<QueueItem>(
-                QueueItem{label, QUrl::fromLocalFile(path).toString(), 5, QueueItem::TYPE_MP3}));
-        }
-        shop.core().secoursQueueList.assign(music);
+        shop.giveFallbackMusic();
         QObject::connect(&shop.device().console, &Console::lineAdded, &listener_, [this](const ConsoleLine& line) {
             if (line.channel == "SERVICES" && line.level == LogLevel::Error)
                 errors_.append(line.text);

@@ -2,6 +2,8 @@
 
 #include "controllers/PointerSource.h"
 #include "platform/http/HttpClient.h"
+#include "support/Files.h"
+#include "support/Mp3Files.h"
 
 #include <filesystem>
 
@@ -73,6 +75,17 @@ void Shop::playMusic() {
     showPlayer();
     nextHeard(10s);
     clock.advance(200ms);
+}
+
+void Shop::giveFallbackMusic() {
+    SharedList<QueueItem> music;
+    for (const QString label : {"A", "B"}) {
+        const QString path = settings.storage + "/mp3_secours/Lounge/" + label + ".mp3";
+        writeFile(path, silentMp3(20s));
+        music.append(std::make_shared<QueueItem>(
+            QueueItem{label, QUrl::fromLocalFile(path).toString(), 5, QueueItem::TYPE_MP3}));
+    }
+    core().secoursQueueList.assign(music);
 }
 
 void Shop::restart() {

@@ -54,6 +54,8 @@ public:
     void showPlayer() { core().isPlayerView = true; }
     /// Logs the demo shop in, shows the player and lets time pass until the first track plays.
     void playMusic();
+    /// Gives the core two fallback tracks of 20 s, "A" and "B", on the device.
+    void giveFallbackMusic();
     /// Ends the player and builds another on the same storage, with `settings` as they are now. Whatever was taken
     /// from the former one dangles.
     void restart();
