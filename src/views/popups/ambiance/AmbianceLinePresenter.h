@@ -15,8 +15,8 @@ class AmbianceLinePresenter : public Presenter {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A row of the ambiance editor")
-    /// What is typed goes out with the next save. A line named after its style, as a new one is, shows that name
-    /// as the style tiles do, with a capital, and keeps it as it is stored until it is renamed.
+    /// What is typed goes out with the next save. Any name shows with a capital, as the style tiles show the style
+    /// that a new line is named after, and is kept as it is stored until it is renamed.
     Q_PROPERTY(QString label READ label WRITE setLabel NOTIFY labelChanged)
     Q_PROPERTY(QString picture READ picture CONSTANT)
     Q_PROPERTY(int percent READ percent NOTIFY saved)
