@@ -91,6 +91,23 @@ TEST_F(LoginScreen, AStoredPasswordIsSentButNeverShown) {
     EXPECT_TRUE(core().isUserLogged);
 }
 
+// What was typed before the screen went, behind fallback music, is held as a stored password when it comes back.
+TEST_F(LoginScreen, WhatWasTypedBeforeTheScreenLeftIsNoLongerRevealed) {
+    config().set("welcome_video", false);
+    launch();
+    screen().fill("ti_login", LOGIN);
+    screen().fill("ti_password", PASSWORD);
+    core().setSecoursMode(true);
+    ASSERT_TRUE(screen().shows("ViewPlayer"));
+    core().setSecoursMode(false);
+    ASSERT_TRUE(screen().shows("ViewLogin"));
+
+    EXPECT_THROW(screen().tap("grp_mask"), std::runtime_error);
+    EXPECT_FALSE(screen().property("ti_password", "text").toString().contains(PASSWORD));
+    screen().tap("bp_connect");
+    EXPECT_TRUE(core().isUserLogged);
+}
+
 // Only a list with an entry in it waits for the manager; what cannot be read as a list is no list.
 TEST_F(LoginScreen, LogsInByItselfWithTheStoredCredentialsUnlessThereIsNothingToSend) {
     config().set("welcome_video", false);

@@ -13,6 +13,12 @@ namespace tessarune {
 ViewLoginPresenter::ViewLoginPresenter(const ViewContext& context) : ViewPresenter(context) {}
 
 void ViewLoginPresenter::entered() {
+    // The presenter outlives its screen: what was typed before the screen went is hidden like a stored password.
+    password_.holdStored(password_.value());
+    fillInOnceStarted();
+}
+
+void ViewLoginPresenter::fillInOnceStarted() {
     if (!core().isCoreStarted)
         return waitForCore_.startOnce(1s);
 

@@ -40,13 +40,15 @@ signals:
 
 private:
     void entered() override;
+    /// Offers the manager's accounts, or logs in with the stored credentials, once the core has started.
+    void fillInOnceStarted();
     void fillIn(const QString& login, const QString& password);
 
     QString login_;
     PasswordInput password_;
     ValueList accounts_;
     LanguageSelectorPresenter language_{this};
-    Timer waitForCore_{clock(), [this] { entered(); }};
+    Timer waitForCore_{clock(), [this] { fillInOnceStarted(); }};
 };
 
 } // namespace tessarune
