@@ -2,6 +2,8 @@
 
 #include "platform/clock/Clock.h"
 
+#include <utility>
+
 namespace tessarune {
 
 /// Makes a guesser of the command key wait, and leaves the shop's own application alone once it has the key.
