@@ -233,8 +233,11 @@ TEST(Playlist, ALostRequestIsMadeAgainAMinuteLaterHoweverManyCallsFailMeanwhile)
         shop.clock.advance(9s);
         EXPECT_THAT(shop.service.calls("getPlaylist"), SizeIs(1));
 
+        // Fallback music plays meanwhile, and the hour's tracks follow its entry.
         shop.service.restoreAll();
-        EXPECT_EQ(shop.nextHeard(4s).type, "mp3");
+        shop.clock.advance(4s);
+        EXPECT_THAT(shop.service.calls("getPlaylist"), SizeIs(2));
+        EXPECT_TRUE(shop.core().playlistActual);
     }
 }
 
@@ -255,6 +258,8 @@ TEST(Playlist, ARefusedPrefetchIsMadeAgainEachMinuteUntilTheServiceAgrees) {
 
 TEST(Playlist, ARunningPrefetchHoldsOtherRequestsUpForOneMinuteOnly) {
     Shop shop({.start = "2026-03-02 10:01:00"});
+    // Fallback music would end with the first answer of the service, and the wait with it.
+    shop.service.setAccount({{"CCC_SECOURS", ""}});
     shop.playMusic();
     shop.service.refuse("getPlaylist");
     shop.advanceTo(Offsets::at(10, Offsets(shop).prefetch));
