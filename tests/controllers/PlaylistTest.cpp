@@ -212,14 +212,19 @@ TEST(Playlist, AnHourWhoseLastTracksFailedToLoadIsAskedForAgain) {
     };
     shop.logIn();
     shop.showPlayer();
-    shop.clock.advance(60s);
-    EXPECT_EQ(requestsOfTheHour(), 1);
-    EXPECT_THAT(shop.card().playing(), IsEmpty());
+    // No track's end asks for more, so the spent playlist is asked for again at the next second; its two tracks fail
+    // too, and the fourth failure starts fallback music.
+    shop.clock.advance(6s);
+    EXPECT_EQ(requestsOfTheHour(), 2);
+    EXPECT_TRUE(shop.core().isSecoursMode);
 
     shop.service.restorePath("a.mp3");
-    shop.clock.advance(15s);
-    EXPECT_EQ(requestsOfTheHour(), 2);
-    EXPECT_THAT(shop.card().playing(), SizeIs(1));
+    EXPECT_TRUE(shop.clock.advanceUntil(
+        [&] {
+            return std::ranges::any_of(shop.card().playing(),
+                                       [&](const auto& sound) { return sound.address == track; });
+        },
+        2min));
 }
 
 TEST(Playlist, ALostRequestIsMadeAgainAMinuteLaterHoweverManyCallsFailMeanwhile) {

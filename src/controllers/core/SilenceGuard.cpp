@@ -13,8 +13,8 @@
 namespace tessarune {
 namespace {
 
-/// Longer than a lost or refused playlist request waits before it is made again, for when the player cannot tell that
-/// the request has failed.
+/// While a playlist request is on its way: longer than a lost or refused one waits before it is made again, for when
+/// the player cannot tell that it has failed.
 constexpr int SILENCE_LIMIT_SECONDS = 70;
 /// A playlist no longer than this is not asked for again when it has played, as at the end of a track.
 constexpr int SHORT_PLAYLIST_SECONDS = 60;
@@ -51,9 +51,11 @@ void SilenceGuard::watchForSilence() {
     const bool silent = player_.isIdle() && isProgrammeDue() &&
                         (!core_.playlistActual || core_.playlistActual->total_duration > SHORT_PLAYLIST_SECONDS);
     withoutMusic_ = silent ? withoutMusic_ + 1 : 0;
-    // Nothing is on its way that would end the silence: asking again at once would only fail again.
+    // Nothing is on its way that would end the silence: the playlist request failed, and asking again at once would
+    // only fail again; or the hour's last tracks failed to load, and so no track's end asked for more.
     const bool unanswered = playlists_.hasRequestFailed();
-    if (withoutMusic_ < (unanswered ? 1 : SILENCE_LIMIT_SECONDS))
+    const bool spent = core_.playlistActual && !core_.is_getPlaylist_running;
+    if (withoutMusic_ < (unanswered || spent ? 1 : SILENCE_LIMIT_SECONDS))
         return;
     withoutMusic_ = 0;
     // The last of the hour's tracks failed to load, so no track's end has asked for more.

@@ -13,9 +13,9 @@ class PlaylistScheduler;
 ///
 /// Outside fallback mode, when the open shop has nothing to play, it starts fallback mode at once if the last playlist
 /// request was refused or lost: a service that does so fails no track, so nothing else would, and no playlist is on its
-/// way. Otherwise it waits a while, and then asks again for the hour's playlist that the player has spent without
-/// reaching a track's end, or starts fallback mode for want of one. Fallback mode that covers a missing playlist ends
-/// as after an outage, and the hour's playlist is asked for again then.
+/// way. It asks again at once for the hour's playlist that the player has spent without reaching a track's end, for its
+/// last tracks failed to load. While a request is on its way, it waits a while before doing either. Fallback mode that
+/// covers a missing playlist ends as after an outage, and the hour's playlist is asked for again then.
 class SilenceGuard {
 public:
     SilenceGuard(const CoreContext& context, PlaylistScheduler& playlists);
