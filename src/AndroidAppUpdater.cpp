@@ -2,6 +2,7 @@
 
 #include "controllers/RadioCore.h"
 #include "events/RadioEvents.h"
+#include "helpers/FileDownloader.h"
 #include "helpers/ToolsAir.h"
 #include "platform/Platform.h"
 #include "platform/console/LogChannel.h"
@@ -96,7 +97,7 @@ void AndroidAppUpdater::downloadUpdate() {
     transfer_ = platform().http.download(
         core().updateDownloadFileURL, package_,
         [this](qint64 loaded, qint64 total) { overlay_->setStatus(progressText(loaded, total)); },
-        [this](const HttpResult& result) { endDownload(result); });
+        [this](const HttpResult& result) { endDownload(result); }, {.bodySize = LARGEST_UPDATE_PACKAGE});
 }
 
 void AndroidAppUpdater::endDownload(const HttpResult& result) {

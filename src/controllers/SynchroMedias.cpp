@@ -102,7 +102,7 @@ void SynchroMedias::fetchMissingPictures() {
         if (DeviceFolders::isRealFile(copy) && copy.size() > 0)
             continue;
         if (DeviceFolders::remove(copy.filePath()))
-            missing.append({webFolder_ + picture, copy.filePath(), webFolder_ + picture});
+            missing.append({webFolder_ + picture, copy.filePath(), webFolder_ + picture, LARGEST_PICTURE});
     }
     if (missing.isEmpty())
         isDownloadDone_ = true;

@@ -131,7 +131,8 @@ QList<Download> SynchroSecours::synchroDir(const QString& folder, QStringList fi
     QList<Download> missing;
     for (const QString& file : files) {
         const QString relative = folder + '/' + file;
-        missing.append({core_.URL_WEB + "medias/secours/" + escaped(relative), path + '/' + file, relative});
+        missing.append({core_.URL_WEB + "medias/secours/" + escaped(relative), path + '/' + file, relative,
+                        LARGEST_FALLBACK_TRACK});
     }
     return missing;
 }

@@ -19,7 +19,7 @@ bool DownloadList::isWriting(const QString& path) const {
 void DownloadList::downloadNext() {
     const Download next = waiting_.takeFirst();
     log_.info("start download " + next.label);
-    current_.emplace(queue_, next.address, next.file);
+    current_.emplace(queue_, next.address, next.file, next.largest);
     current_->load([this](const QString&) { onDownloadEnd(); });
 }
 

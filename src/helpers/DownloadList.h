@@ -10,6 +10,8 @@ struct Download {
     QString file;
     /// What the console calls it.
     QString label;
+    /// Its kind's largest size, such as `LARGEST_PICTURE`.
+    qint64 largest;
 };
 
 /// Files fetched one after another. A failure does not stop the list, and nothing is tried twice. The list asks for

@@ -10,11 +10,27 @@ namespace tessarune {
 class FileDownloader;
 class HttpClient;
 
+// The largest file of each kind that a peer may send; a longer body is stopped there.
+inline constexpr qint64 LARGEST_PICTURE = 16 << 20;
+/// Nearly two hours at the highest bit rate.
+inline constexpr qint64 LARGEST_FALLBACK_TRACK = 256 << 20;
+inline constexpr qint64 LARGEST_UPDATE_PACKAGE = 512 << 20;
+
+/// Bytes free to the application on the file system that holds `folder`, which need not exist yet; negative when
+/// unknown.
+using FreeSpace = std::function<qint64(const QString& folder)>;
+qint64 freeSpaceOf(const QString& folder);
+
 /// Keeps the application to one download at a time, so that the playing track has the shop's line nearly to itself.
 /// Downloads run in the order in which they were asked for. It outlives its downloaders.
 class DownloadQueue {
 public:
-    DownloadQueue(HttpClient& http, Clock& clock) : http_(http), clock_(clock) {}
+    /// What downloads leave free on the file system they write to, so that the stores, the media log and the tracks
+    /// being played always find room.
+    static constexpr qint64 FREE_SPACE_MARGIN = 256 << 20;
+
+    DownloadQueue(HttpClient& http, Clock& clock, FreeSpace freeSpace = freeSpaceOf)
+        : http_(http), clock_(clock), freeSpace_(std::move(freeSpace)) {}
     Q_DISABLE_COPY_MOVE(DownloadQueue)
 
     bool isDownloading() const { return !line_.isEmpty(); }
@@ -24,20 +40,26 @@ private:
 
     void join(FileDownloader* downloader);
     void leave(FileDownloader* downloader);
+    /// Whether `coming` more bytes beside `file` leave the margin free. The console is told once that they do not,
+    /// and again only after there has been room, twice the margin, in between.
+    bool hasRoomFor(const QString& file, qint64 coming);
 
     HttpClient& http_;
     Clock& clock_;
+    FreeSpace freeSpace_;
+    bool isShortOfRoom_ = false;
     /// The first one is running.
     QList<FileDownloader*> line_;
 };
 
 /// Fetches one address into one file, which gets its name only once it has arrived whole with a success status.
-/// Destroying the downloader abandons the download, and there is no callback.
+/// A file larger than `largest`, or one that would eat into the queue's free-space margin, is refused at its head or
+/// stopped as it grows, and leaves nothing. Destroying the downloader abandons the download, and there is no callback.
 class FileDownloader {
 public:
     using Callback = std::function<void(const QString& fileName)>;
 
-    FileDownloader(DownloadQueue& queue, QString address, QString file);
+    FileDownloader(DownloadQueue& queue, QString address, QString file, qint64 largest);
     ~FileDownloader();
     Q_DISABLE_COPY_MOVE(FileDownloader)
 
@@ -54,14 +76,19 @@ private:
     friend class DownloadQueue;
 
     void start();
+    void watch(qint64 bytesLoaded, qint64 bytesTotal);
     void reportProgress(qint64 bytesLoaded);
     void end(const HttpResult& result);
+    void endForWantOfRoom();
+    void finish();
     QString fileName() const;
 
     DownloadQueue& queue_;
     Callback downloadCompleteCallback_;
     HttpTransfer transfer_;
+    const qint64 largest_;
     qint64 bytesReported_ = 0;
+    qint64 bytesChecked_ = 0;
     Timer pause_;
 };
 

@@ -6,6 +6,7 @@
 #include "support/SimulatedClock.h"
 #include "support/Testing.h"
 
+#include <QDeadlineTimer>
 #include <QSslConfiguration>
 #include <QTemporaryDir>
 
@@ -51,6 +52,8 @@ protected:
     }
 
     static QByteArray ok(const QByteArray& body) { return ScriptedServer::head(body.size()) + body; }
+
+    std::optional<Milliseconds> lifeOfATrickle(bool isDocument, qint64 piece, Milliseconds step);
 
     QTemporaryDir keys;
     QTemporaryDir folder;
@@ -201,23 +204,50 @@ TEST_F(Http, StreamsTheBodyAsItArrivesButNoErrorPage) {
     EXPECT_EQ(heard, "");
 }
 
-TEST_F(Http, FailsAfterASilenceNotAfterALongTime) {
-    plain.script = [](const Request& request) { request.socket->write(ScriptedServer::head(100) + '.'); };
-    qint64 heard = 0;
-    const HttpTransfer transfer = http.stream(
-        plain.address(), [&](const QByteArray&, qint64 loaded, qint64) { heard = loaded; }, keep());
+/// How long, in simulated time, a transfer lasts while the server sends `piece` every `step` after the head.
+std::optional<Milliseconds> Http::lifeOfATrickle(bool isDocument, qint64 piece, Milliseconds step) {
+    plain.script = [](const Request& request) { request.socket->write(ScriptedServer::head(100 << 20)); };
     clock.setPatience(0ms);
-    for (int bytes = 1; bytes <= 3; ++bytes) {
-        ASSERT_TRUE(waitUntil([&] { return heard == bytes; }));
-        clock.advance(29s);
-        ASSERT_TRUE(transfer.isActive());
-        if (bytes < 3)
-            plain.requests.last().socket->write(".");
+    qint64 heard = 0;
+    const auto listen = [&](const QByteArray&, qint64 loaded, qint64) { heard = loaded; };
+    const HttpTransfer transfer = isDocument ? http.get(plain.address(), keep(), {.documentSize = 200 << 20})
+                                             : http.stream(plain.address(), listen, keep());
+    EXPECT_TRUE(
+        waitUntil([&] { return !plain.requests.isEmpty() && plain.requests.last().socket->bytesToWrite() == 0; }));
+    const Milliseconds start = clock.elapsed();
+    for (qint64 sent = piece; !result && clock.elapsed() - start < 5min; sent += piece) {
+        plain.requests.last().socket->write(QByteArray(piece, '.'));
+        // A document hands over nothing before its end, so it is given time to read the piece.
+        const QDeadlineTimer reading(50);
+        EXPECT_TRUE(waitUntil([&] { return isDocument ? reading.hasExpired() : heard == sent; }));
+        std::ignore = clock.advanceUntil([&] { return result.has_value(); }, step);
     }
-    clock.advance(1s);
-    ASSERT_TRUE(result);
+    if (!result)
+        return {};
     EXPECT_EQ(result->outcome, Silent);
     EXPECT_TRUE(waitUntil([&] { return plain.requests.last().isDropped(); }));
+    return clock.elapsed() - start;
+}
+
+TEST_F(Http, APeerThatTricklesFailsLikeOneThatIsGoneAndADocumentHasADeadline) {
+    const struct {
+        const char* what;
+        bool isDocument;
+        qint64 piece;
+        Milliseconds step;
+        std::optional<Milliseconds> life;
+    } cases[] = {
+        {"a stream, a byte every 5 s", false, 1, 5s, 30s},
+        {"a document, a byte every 5 s", true, 1, 5s, 30s},
+        {"a stream, 31 KiB every 29 s", false, 31 << 10, 29s, 59s},
+        {"a stream, 32 KiB every 29 s", false, 32 << 10, 29s, std::nullopt},
+        {"a document, 32 KiB every 29 s", true, 32 << 10, 29s, 60s},
+    };
+    for (const auto& [what, isDocument, piece, step, life] : cases) {
+        SCOPED_TRACE(what);
+        plain.requests.clear();
+        EXPECT_EQ(lifeOfATrickle(isDocument, piece, step), life);
+    }
 }
 
 TEST_F(Http, StalledTransfersHoldUpNoOtherAndEndWithTheirHandles) {
@@ -288,6 +318,32 @@ TEST_F(Http, ADownloadGetsItsNameOnlyOnceItIsWhole) {
 
     EXPECT_EQ(filesBelow(folder.path()), QStringList{"jazz/été.mp3"});
     EXPECT_TRUE(readFile(path) == track);
+}
+
+TEST_F(Http, ADownloadBeyondItsCapIsRefusedAtItsHeadOrStoppedThere) {
+    const QString path = folder.filePath("cap/track.mp3");
+    const QByteArray unmeasured = "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n";
+    const struct {
+        QByteArray answer;
+        HttpResult::Outcome outcome;
+        /// What the progress saw, the head's call first.
+        QList<qint64> seen;
+    } cases[] = {
+        {ok(counted(1000)), Success, {0, 1000}},
+        {ok(counted(1001)), TooLarge, {}},
+        {unmeasured + counted(1000), Success, {0, 1000}},
+        {unmeasured + counted(3 << 20), TooLarge, {0}},
+    };
+    for (const auto& [answer, outcome, seen] : cases) {
+        SCOPED_TRACE(answer.first(60).toStdString());
+        QFile::remove(path);
+        answerWith(plain, answer);
+        QList<qint64> progress;
+        const auto note = [&](qint64 bytes, qint64) { progress.append(bytes); };
+        EXPECT_EQ(await(http.download(plain.address(), path, note, keep(), {.bodySize = 1000})).outcome, outcome);
+        EXPECT_EQ(progress, seen);
+        EXPECT_EQ(filesBelow(folder.path()), outcome == Success ? QStringList{"cap/track.mp3"} : QStringList());
+    }
 }
 
 TEST_F(Http, UploadsAFileAsFormDataWithProgress) {

@@ -2,11 +2,45 @@
 #include "player/PlayerRig.h"
 #include "support/demo/DemoService.h"
 
+#include <QTcpServer>
+#include <QTcpSocket>
+
 namespace tessarune::test {
 namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+/// A media server that answers each request with the head of a long file, then gives its bytes one at a time.
+class TricklingServer : public QTcpServer {
+public:
+    explicit TricklingServer(QByteArray file) : file_(std::move(file)) {
+        listen(QHostAddress::LocalHost);
+        connect(this, &QTcpServer::newConnection, [this] {
+            QTcpSocket* socket = nextPendingConnection();
+            connect(socket, &QTcpSocket::readyRead, [this, socket] {
+                if (std::exchange(newest_, socket) != socket)
+                    socket->write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(file_.size()) +
+                                  "\r\n\r\n");
+                socket->readAll();
+            });
+        });
+    }
+
+    QString address() const { return QString("http://127.0.0.1:%1/track.mp3").arg(serverPort()); }
+    /// The next byte to the newest connection; false when there is none yet.
+    bool trickle() {
+        if (!newest_)
+            return false;
+        newest_->write(file_.mid(sent_[newest_]++, 1));
+        return true;
+    }
+
+private:
+    QByteArray file_;
+    QTcpSocket* newest_ = nullptr;
+    QHash<QTcpSocket*, qsizetype> sent_;
+};
 
 struct StalledLoadTest : testing::Test, PlayerRig {
     StalledLoadTest() {
@@ -43,11 +77,29 @@ TEST_F(StalledLoadTest, TheFourthEntryWithoutAByteForFourSecondsStartsFallback) 
     EXPECT_THAT(heard("fade"), IsEmpty());
 }
 
+TEST_F(StalledLoadTest, AServerThatTricklesStallsAsOneThatSendsNothing) {
+    TricklingServer server(silentMp3(60s));
+    const auto trickling = entryAt("trickling", server.address());
+    player.queueAddEnd({trickling, trickling, trickling, trickling});
+    runTo(1s);
+    for (Milliseconds at = 2s; at <= 21s && !host.fallback; at += 1s) {
+        const auto sound = player.currentSound();
+        // Between two entries the byte goes to a connection that has been dropped.
+        if (sound && server.trickle())
+            std::ignore =
+                waitUntil([&, before = sound->bytesLoaded()] { return sound->bytesLoaded() > before; }, 200ms);
+        runTo(at);
+    }
+    EXPECT_TRUE(host.fallback);
+    EXPECT_THAT(heard("load"), ElementsAre("1000 load trickling", "6000 load trickling", "11000 load trickling",
+                                           "16000 load trickling"));
+}
+
 TEST_F(StalledLoadTest, SomeProgressForgetsTheFailuresBefore) {
     const auto silent = stalling("silent", 0);
-    player.queueAddEnd({silent, silent, silent, stalling("partial", 500)});
+    player.queueAddEnd({silent, silent, silent, stalling("partial", 5000)});
     runTo(16s);
-    ASSERT_TRUE(waitForBytes(500));
+    ASSERT_TRUE(waitForBytes(5000));
     runTo(30s);
     EXPECT_TRUE(player.isIdle());
     EXPECT_FALSE(host.fallback);

@@ -10,6 +10,8 @@ namespace tessarune {
 
 constexpr Milliseconds TICK = 100ms;
 constexpr int MAX_TICKS_WITHOUT_BYTES = 40;
+/// Less than this in those 4 s is a stalled load too: a server that trickles a byte every few seconds plays nothing.
+constexpr qint64 LEAST_BYTES_OF_A_LOAD = 4 << 10;
 constexpr int MAX_TICKS_UNMOVED = 20;
 constexpr int FAILURES_FOR_FALLBACK = 4;
 /// For an entry that is cut before its end.
@@ -75,7 +77,9 @@ void Watchdog::tick() {
 
 bool Watchdog::checkLoad() {
     const Sound& sound = *deck_.sound;
-    if (sound.isFullyLoaded() || sound.bytesLoaded() != lastBytesLoaded_) {
+    // A new entry may have loaded less than the one before.
+    const qint64 gained = sound.bytesLoaded() - lastBytesLoaded_;
+    if (sound.isFullyLoaded() || gained >= LEAST_BYTES_OF_A_LOAD || gained < 0) {
         figeNumber_ = 0;
         figeLoading_ = 0;
         lastBytesLoaded_ = sound.bytesLoaded();

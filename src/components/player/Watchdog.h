@@ -40,10 +40,11 @@ private:
     bool playNext_ = false;
     /// Failed entries in a row.
     int figeNumber_ = 0;
-    /// Ticks in a row without a new byte.
+    /// Ticks in a row that have loaded too little.
     int figeLoading_ = 0;
     /// Ticks in a row at the same position.
     int figeLoaded_ = 0;
+    /// What the entry had loaded when it last moved enough.
     qint64 lastBytesLoaded_ = 0;
     Milliseconds lastPosition_{};
 };

@@ -13,7 +13,8 @@ class HttpClient;
 /// Calls the methods of an AMF remoting gateway.
 ///
 /// Calls are sent one at a time, so they reach the service and are answered in the order made. Each is sent at most
-/// once, whatever became of the one before, and fails when it then gets no byte for 30 seconds.
+/// once, whatever became of the one before, and fails as unreachable when its whole answer has not come within 60
+/// seconds, or when less than 32 KiB of it arrive in 30 seconds.
 class RemotingClient {
 public:
     using Handler = std::function<void(const RemotingAnswer& answer)>;

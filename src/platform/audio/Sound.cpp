@@ -34,7 +34,8 @@ std::shared_ptr<Sound> Sound::load(HttpClient& http, const QString& address) {
     } else {
         self->load_->transfer = http.stream(
             address, [self](const QByteArray& bytes, qint64, qint64 total) { self->receive(bytes, total); },
-            [self](const HttpResult& result) { result.ok() ? self->finish({}) : self->fail(result.error); });
+            [self](const HttpResult& result) { result.ok() ? self->finish({}) : self->fail(result.error); },
+            {.bodySize = MAX_FILE_SIZE});
     }
     return sound;
 }

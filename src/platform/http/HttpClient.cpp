@@ -38,6 +38,7 @@ std::shared_ptr<HttpExchange> HttpClient::prepare(const QString& address, Done d
 HttpTransfer HttpClient::get(const QString& address, Done done, HttpLimits limits) {
     const auto exchange = prepare(address, std::move(done), limits);
     exchange->collectDocument();
+    exchange->keepToDeadline();
     exchange->start();
     return HttpTransfer(exchange);
 }
@@ -53,8 +54,10 @@ HttpTransfer HttpClient::download(const QString& address, const QString& path, P
                                   HttpLimits limits) {
     const auto exchange = prepare(address, std::move(done), limits);
     exchange->setRawTarget(targetWithWideEscapes(address));
-    if (progress)
+    if (progress) {
+        exchange->headed = progress;
         exchange->received = [progress](const QByteArray&, qint64 loaded, qint64 total) { progress(loaded, total); };
+    }
     // Until it is committed the file has no name at all, so even a kill leaves nothing behind. On a file system that
     // cannot do that, it is the path followed by a dot and six random letters.
     auto file = std::make_unique<QSaveFile>(path);
@@ -71,6 +74,7 @@ HttpTransfer HttpClient::post(const QString& address, const QByteArray& contentT
                               HttpLimits limits) {
     const auto exchange = prepare(address, std::move(done), limits);
     exchange->collectDocument();
+    exchange->keepToDeadline();
     exchange->start(std::make_unique<RequestBody>(contentType, body));
     return HttpTransfer(exchange);
 }

@@ -14,10 +14,19 @@ namespace tessarune {
 class HttpExchange;
 
 struct HttpLimits {
-    /// The transfer fails when no byte has moved for this long.
+    /// The transfer fails when fewer than `stride` bytes have moved, either way, for this long: a peer that sends a
+    /// byte every few seconds fails like one that has gone. The head of the answer, and the last byte of a request's
+    /// body, count as a stride.
     Milliseconds silence = 30s;
-    /// The largest answer that is kept in memory. Streams and downloads have no limit.
+    qint64 stride = 32 << 10;
+    /// A `get` or a `post` fails when its whole answer has not arrived by then. Streams, downloads and uploads have
+    /// none: their length is the file's, and the stride keeps them moving.
+    Milliseconds deadline = 60s;
+    /// The largest answer that is kept in memory.
     qint64 documentSize = 4 << 20;
+    /// The largest body of a stream or a download; none when negative. A length announced beyond it is refused before
+    /// anything is written, and the body is stopped before it passes it.
+    qint64 bodySize = -1;
 };
 
 /// The player's way to the web. Main thread only.
@@ -49,7 +58,8 @@ public:
 
     /// Fetches into the file `path`, creating its folders. The file appears, or replaces the one there, only once it
     /// has arrived whole with a success status; a failure or an abort leaves everything as it was. Here alone an
-    /// escape such as "%u20AC" goes out as it stands, as the names of fallback music need.
+    /// escape such as "%u20AC" goes out as it stands, as the names of fallback music need. `progress` runs first with
+    /// no bytes once a successful head has arrived, before anything is written, then as the body arrives.
     HttpTransfer download(const QString& address, const QString& path, Progress progress, Done done,
                           HttpLimits limits = {});
 

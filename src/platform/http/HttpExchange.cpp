@@ -24,8 +24,8 @@ QString statusText(int status) {
     return QString("HTTP status %1").arg(status);
 }
 
-QString sizeText(const HttpLimits& limits) {
-    return QString("The answer is larger than %1 bytes").arg(limits.documentSize);
+QString sizeText(qint64 largest) {
+    return QString("The answer is larger than %1 bytes").arg(largest);
 }
 
 } // namespace
@@ -33,14 +33,17 @@ QString sizeText(const HttpLimits& limits) {
 HttpExchange::HttpExchange(Clock& clock, QObject& connections, QNetworkRequest request, HttpLimits limits,
                            HttpClient::Done done)
     : connections_(connections), request_(std::move(request)), limits_(limits), done_(std::move(done)),
-      silence_(clock, [this] { fail(Silent, QString("No answer for %1 s").arg(limits_.silence / 1s)); }) {}
+      silence_(clock,
+               [this] {
+                   fail(Silent, QString("Less than %1 bytes in %2 s").arg(limits_.stride).arg(limits_.silence / 1s));
+               }),
+      deadline_(clock, [this] { fail(Silent, QString("No whole answer in %1 s").arg(limits_.deadline / 1s)); }) {}
 
 /// A handler may drop the handle, so each step keeps the exchange alive until it returns.
 template <class Signal, class Step>
 void HttpExchange::on(Signal signal, Step step) {
     connect(reply_, signal, this, [this, step] {
         const auto self = shared_from_this();
-        noteLife();
         (this->*step)();
     });
 }
@@ -78,27 +81,42 @@ void HttpExchange::start(std::unique_ptr<RequestBody> body) {
     on(&QNetworkReply::finished, &HttpExchange::readEnd);
     connect(reply_, &QNetworkReply::uploadProgress, this, [this](qint64 bytes, qint64 total) {
         const auto self = shared_from_this();
-        noteLife();
         // Qt closes every upload with "0 of 0".
-        if (sent && total > 0)
+        if (total <= 0)
+            return;
+        noteMoved(std::max<qint64>(bytes - std::exchange(uploaded_, bytes), 0));
+        // What follows the last byte is the server's work, which only the silence bounds.
+        if (bytes == total)
+            noteLife();
+        if (sent)
             sent(bytes, total);
     });
     noteLife();
 }
 
 void HttpExchange::noteLife() {
+    movedAtLife_ = moved_;
     pending_->progressed();
     silence_.startOnce(limits_.silence);
+}
+
+void HttpExchange::noteMoved(qint64 bytes) {
+    moved_ += bytes;
+    if (moved_ - movedAtLife_ >= limits_.stride)
+        noteLife();
 }
 
 void HttpExchange::readHead() {
     result_.status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QVariant length = reply_->header(QNetworkRequest::ContentLengthHeader);
     total_ = length.isValid() ? length.toLongLong() : -1;
+    noteLife();
     if (result_.status >= 400)
         fail(ErrorStatus, statusText(result_.status));
     else if (isSuccess(result_.status) && isTooLarge(total_))
-        fail(TooLarge, sizeText(limits_));
+        fail(TooLarge, sizeText(largest()));
+    else if (isSuccess(result_.status) && headed)
+        headed(0, total_);
 }
 
 void HttpExchange::readBody() {
@@ -110,11 +128,13 @@ void HttpExchange::readBody() {
             return;
         if (!isSuccess(result_.status))
             return fail(ErrorStatus, statusText(result_.status));
+        // Checked before writing, so that no file ever holds more than is allowed.
+        if (isTooLarge(loaded_ + bytes.size()))
+            return fail(TooLarge, sizeText(largest()));
         if (file_ && file_->write(bytes) != bytes.size())
             return fail(FileError, file_->errorString());
         loaded_ += bytes.size();
-        if (isTooLarge(loaded_))
-            return fail(TooLarge, sizeText(limits_));
+        noteMoved(bytes.size());
         if (isDocument_)
             result_.body += bytes;
         if (received)
@@ -166,6 +186,7 @@ void HttpExchange::finish() {
 
 void HttpExchange::stop() {
     silence_.stop();
+    deadline_.stop();
     pending_.reset();
     done_ = nullptr;
     file_.reset();

@@ -20,6 +20,8 @@ public:
     /// Takes the body of a successful answer piece by piece.
     HttpClient::Chunk received;
     HttpClient::Progress sent;
+    /// Told the length of a successful answer as its head arrives, before any of the body.
+    HttpClient::Progress headed;
 
     HttpExchange(Clock& clock, QObject& connections, QNetworkRequest request, HttpLimits limits, HttpClient::Done done);
 
@@ -31,6 +33,8 @@ public:
     void setRawTarget(QByteArray target) { rawTarget_ = std::move(target); }
     /// A POST with a body, else a GET.
     void start(std::unique_ptr<RequestBody> body = {});
+    /// Fails the exchange unless it has ended within the deadline of its limits.
+    void keepToDeadline() { deadline_.startOnce(limits_.deadline); }
 
     /// Fails from the event loop, for a caller that is not ready for `done` to run.
     void failSoon(HttpResult::Outcome outcome, const QString& error);
@@ -41,8 +45,11 @@ public:
 private:
     template <class Signal, class Step>
     void on(Signal signal, Step step);
-    bool isTooLarge(qint64 size) const { return isDocument_ && size > limits_.documentSize; }
+    qint64 largest() const { return isDocument_ ? limits_.documentSize : limits_.bodySize; }
+    bool isTooLarge(qint64 size) const { return largest() >= 0 && size > largest(); }
     void noteLife();
+    /// Counts the bytes that moved, and notes life at each stride.
+    void noteMoved(qint64 bytes);
     void readHead();
     void readBody();
     void readEnd();
@@ -60,7 +67,11 @@ private:
     bool isDocument_ = false;
     qint64 loaded_ = 0;
     qint64 total_ = -1;
+    qint64 moved_ = 0;
+    qint64 movedAtLife_ = 0;
+    qint64 uploaded_ = 0;
     Timer silence_;
+    Timer deadline_;
     std::optional<PendingIo> pending_{std::in_place};
 };
 

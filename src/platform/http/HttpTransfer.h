@@ -16,13 +16,13 @@ struct HttpResult {
         BadAddress,
         /// No answer: unknown host, refused or dropped connection, untrusted certificate, refused redirect.
         Unreachable,
-        /// No byte moved for the time allowed.
+        /// The answer did not come in the time allowed: too few bytes moved for a while, or the deadline passed.
         Silent,
         /// The server answered with another status.
         ErrorStatus,
         /// The connection ended in the middle of the answer.
         CutShort,
-        /// A document is larger than allowed.
+        /// A document, a stream or a download is larger than allowed.
         TooLarge,
         /// The file to upload cannot be read, or the downloaded one cannot be written.
         FileError
