@@ -6,6 +6,7 @@
 #include "support/SimulatedClock.h"
 #include "support/Testing.h"
 
+#include <QDeadlineTimer>
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -26,6 +27,8 @@ public:
         qint64 size;
         /// What the head announces; none when negative.
         qint64 announced;
+        /// Sends nothing but the head, and then only at `trickle`.
+        bool trickles = false;
     };
 
     MadeUpFiles() {
@@ -44,7 +47,14 @@ public:
                    ? sent.value(latest_->property("name").toString())
                    : 0;
     }
-    bool isIdle() const { return sending() == 0; }
+    bool isIdle() const { return !latest_ || latest_->state() != QAbstractSocket::ConnectedState; }
+    /// One more byte to the open connection.
+    void trickle() {
+        if (latest_) {
+            latest_->write(".");
+            ++sent[latest_->property("name").toString()];
+        }
+    }
 
     QMap<QString, File> files;
     /// By file: what was written to its latest connection.
@@ -70,7 +80,7 @@ private:
     void goOn(QTcpSocket* socket) {
         const QString name = socket->property("name").toString();
         const File file = files.value(name);
-        if (socket->bytesToWrite() > MiB || socket->state() != QAbstractSocket::ConnectedState)
+        if (file.trickles || socket->bytesToWrite() > MiB || socket->state() != QAbstractSocket::ConnectedState)
             return;
         const qint64 left = file.size < 0 ? PIECE : std::min(PIECE, file.size - sent[name]);
         if (left <= 0)
@@ -116,6 +126,23 @@ TEST_F(Downloads, AFileBeyondItsKindsLargestIsStoppedThereLeavesNothingAndFreesT
     // What the connection held when it was dropped.
     EXPECT_LT(server.sent["endless.mp3"], 16 * MiB);
     EXPECT_LT(server.sent["announced.mp3"], 16 * MiB);
+}
+
+TEST_F(Downloads, AFileThatTricklesFailsAndTheNextFollows) {
+    server.files = {{"trickling.mp3", {MiB, MiB, true}}, {"next.mp3", {MiB, MiB}}};
+    bool finished = false;
+    DownloadList list(queue, LogChannel("Mirror"), [&] { finished = true; });
+    list.fetch({{server.address("trickling.mp3"), folder.filePath("trickling.mp3"), "trickling.mp3", MiB},
+                {server.address("next.mp3"), folder.filePath("next.mp3"), "next.mp3", MiB}});
+    clock.setPatience(0ms);
+    while (!finished && clock.elapsed() < 5min) {
+        server.trickle();
+        const QDeadlineTimer reading(50);
+        ASSERT_TRUE(waitUntil([&] { return reading.hasExpired(); }));
+        std::ignore = clock.advanceUntil([&] { return finished; }, 5s);
+    }
+    EXPECT_LT(clock.elapsed(), 1min);
+    EXPECT_EQ(filesBelow(folder.path()), QStringList{"next.mp3"});
 }
 
 TEST_F(Downloads, MirroringLeavesTheMarginFreeWithOneWarningAndRemovesNothing) {

@@ -4,8 +4,10 @@
 #include "demo/net/Broker.h"
 #include "platform/MqttPieces.h"
 #include "platform/ScriptedServer.h"
+
 #include "support/SimulatedClock.h"
 #include "support/Testing.h"
+#include <QSslSocket>
 
 #include <QRegularExpression>
 
@@ -138,15 +140,29 @@ TEST_F(MqttWithBroker, ARefusalOrAnUntrustedBrokerIsOneFailure) {
     EXPECT_FALSE(broker.log().contains("as shop7"));
 }
 
-TEST_F(MqttWithBroker, AnAttemptThatGetsNoAnswerFails) {
-    const ScriptedServer mute(certificate);
-    options.broker.port = mute.serverPort();
-    clock.setPatience(100ms);
-    open();
-    clock.advance(MqttClient::CONNECT_LIMIT - 1s);
-    EXPECT_TRUE(events.isEmpty());
-    clock.advance(1s);
-    EXPECT_THAT(events, ElementsAre("failed"));
+TEST_F(MqttWithBroker, AnAttemptThatGetsNoAnswerFailsHoweverManyBytesTrickleIn) {
+    for (const bool trickles : {false, true}) {
+        SCOPED_TRACE(trickles ? "trickling" : "mute");
+        events.clear();
+        const ScriptedServer peer(certificate);
+        options.broker.port = peer.serverPort();
+        clock.setPatience(0ms);
+        open();
+        QSslSocket* socket = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (socket = peer.findChild<QSslSocket*>()) && socket->isEncrypted(); }));
+        // The head of a publication that never ends, and then a byte every 5 s.
+        socket->write(trickles ? "\x30\xff\xff\x03" : "");
+        const Milliseconds start = clock.elapsed();
+        while (clock.elapsed() - start < MqttClient::CONNECT_LIMIT - 5s) {
+            socket->write(trickles ? "." : "");
+            ASSERT_TRUE(waitUntil([&] { return socket->bytesToWrite() + socket->encryptedBytesToWrite() == 0; }));
+            clock.advance(5s);
+        }
+        clock.advance(start + MqttClient::CONNECT_LIMIT - 1s - clock.elapsed());
+        EXPECT_TRUE(events.isEmpty());
+        clock.advance(1s);
+        EXPECT_THAT(events, ElementsAre("failed"));
+    }
 }
 
 TEST_F(MqttWithBroker, ASlotMayDestroyTheClient) {

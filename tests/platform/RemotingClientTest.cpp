@@ -7,6 +7,7 @@
 #include "support/SimulatedClock.h"
 #include "support/Testing.h"
 
+#include <QDeadlineTimer>
 #include <QTemporaryDir>
 
 namespace tessarune::test {
@@ -89,6 +90,33 @@ TEST_F(Remoting, ACallWaitsForTheOneBeforeWhichFailsAfterThirtySilentSeconds) {
     ASSERT_EQ(gateway.requests.size(), 10);
     for (int number = 0; number < 10; ++number)
         EXPECT_EQ(gateway.requests[number].body, writeRemotingRequest("sorvanev2.getPlaylist", {number}));
+}
+
+TEST_F(Remoting, AGatewayThatTricklesItsAnswerIsUnreachableAsOneThatIsSilent) {
+    const struct {
+        const char* what;
+        qint64 piece;
+        Milliseconds step;
+        Milliseconds failsAfter;
+    } cases[] = {{"a byte every 5 s", 1, 5s, 30s}, {"32 KiB every 29 s", 32 << 10, 29s, 60s}};
+    gateway.script = [](const Request& request) { request.socket->write(ScriptedServer::head(8 << 20)); };
+    clock.setPatience(0ms);
+    for (const auto& [what, piece, step, failsAfter] : cases) {
+        SCOPED_TRACE(what);
+        outcomes.clear();
+        const qsizetype before = gateway.requests.size();
+        call();
+        ASSERT_TRUE(waitUntil([&] { return gateway.requests.size() > before; }));
+        const Milliseconds start = clock.elapsed();
+        while (outcomes.isEmpty() && clock.elapsed() - start < 5min) {
+            gateway.requests.last().socket->write(QByteArray(piece, '\x11'));
+            const QDeadlineTimer reading(50);
+            ASSERT_TRUE(waitUntil([&] { return reading.hasExpired(); }));
+            std::ignore = clock.advanceUntil([&] { return !outcomes.isEmpty(); }, step);
+        }
+        EXPECT_THAT(outcomes, ElementsAre(Unreachable));
+        EXPECT_EQ(clock.elapsed() - start, failsAfter);
+    }
 }
 
 TEST_F(Remoting, AConnectionThatTheGatewayKeepsOpenIsNotReliedOn) {
