@@ -115,7 +115,7 @@ TEST_F(Outage, TheHoursTracksWaitForTheServiceWhileTheRotationIsRenewed) {
 /// How the request for the hour's playlist goes wrong.
 struct Failure {
     const char* name;
-    void (*happen)(DemoService&);
+    void (*happen)(Shop&);
 };
 
 void PrintTo(const Failure& failure, std::ostream* out) {
@@ -127,9 +127,9 @@ class FailedPlaylist : public Outage, public testing::WithParamInterface<Failure
 TEST_P(FailedPlaylist, GivesTheShopFallbackMusicAtOnceUntilTheServiceAnswers) {
     launch();
     shop.clock.advance(10s);
-    GetParam().happen(shop.service);
+    GetParam().happen(shop);
     shop.core().playGenreId(203);
-    EXPECT_TRUE(playsWithin(6s, "file:"));
+    EXPECT_TRUE(playsWithin(8s, "file:"));
     shop.clock.advance(5min);
     EXPECT_TRUE(playsWithin(1s, "file:"));
     shop.takeAlerts();
@@ -140,13 +140,18 @@ TEST_P(FailedPlaylist, GivesTheShopFallbackMusicAtOnceUntilTheServiceAnswers) {
     EXPECT_FALSE(isFallbackOn());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Each, FailedPlaylist,
-    testing::Values(Failure{"Refused", [](DemoService& service) { service.refuse("getPlaylist"); }},
-                    Failure{"Faulted", [](DemoService& service) { service.fault("getPlaylist"); }},
-                    Failure{"Cut", [](DemoService& service) { service.cut("getPlaylist"); }},
-                    Failure{"NotAmf", [](DemoService& service) { service.answerNotAmf("getPlaylist"); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Each, FailedPlaylist,
+                         testing::Values(Failure{"Refused", [](Shop& shop) { shop.service.refuse("getPlaylist"); }},
+                                         Failure{"Faulted", [](Shop& shop) { shop.service.fault("getPlaylist"); }},
+                                         Failure{"Cut", [](Shop& shop) { shop.service.cut("getPlaylist"); }},
+                                         Failure{"NotAmf",
+                                                 [](Shop& shop) { shop.service.answerNotAmf("getPlaylist"); }},
+                                         Failure{"Stalled",
+                                                 [](Shop& shop) {
+                                                     shop.clock.setPatience(200ms);
+                                                     shop.service.stall("getPlaylist");
+                                                 }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Outage, AnHourWhosePlaylistIsRefusedBeginsWithFallbackMusic) {
     launch();

@@ -241,7 +241,9 @@ TEST(Playlist, ALostRequestIsMadeAgainAMinuteLaterHoweverManyCallsFailMeanwhile)
         // Fallback music plays meanwhile, and the hour's tracks follow its entry.
         shop.service.restoreAll();
         shop.clock.advance(4s);
-        EXPECT_THAT(shop.service.calls("getPlaylist"), SizeIs(2));
+        const QList<demo::RemoteCall> calls = shop.service.calls("getPlaylist");
+        ASSERT_THAT(calls, SizeIs(testing::Ge(2)));
+        EXPECT_EQ(calls[1].arguments[0]["is_current_hour"], 1);
         EXPECT_TRUE(shop.core().playlistActual);
     }
 }

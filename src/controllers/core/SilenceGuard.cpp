@@ -13,9 +13,12 @@
 namespace tessarune {
 namespace {
 
-/// While a playlist request is on its way: longer than a lost or refused one waits before it is made again, for when
-/// the player cannot tell that it has failed.
+/// When the player can tell neither that a playlist request is on its way nor that it has failed: longer than a lost
+/// or refused one waits before it is made again.
 constexpr int SILENCE_LIMIT_SECONDS = 70;
+/// How long a playlist request may keep the shop silent before fallback music covers the wait. A service that answers
+/// does so in a second or two; one that hangs or trickles fails only after the transport's half a minute.
+constexpr int ANSWER_WAIT_SECONDS = 3;
 /// A playlist no longer than this is not asked for again when it has played, as at the end of a track.
 constexpr int SHORT_PLAYLIST_SECONDS = 60;
 
@@ -27,6 +30,7 @@ SilenceGuard::SilenceGuard(const CoreContext& context, PlaylistScheduler& playli
     reactions_ += core_.listen(RadioEvents::PLAYER_SECOURS_MODE_CHANGE, this, &SilenceGuard::followMode);
     reactions_ += core_.listen(RadioEvents::TIMER_SECOND, this, &SilenceGuard::leaveFallbackIfServiceAnswered);
     reactions_ += core_.listen(RadioEvents::TIMER_SECOND, this, &SilenceGuard::watchForSilence);
+    reactions_ += core_.listen(RadioEvents::PLAYLIST_STARTED, this, &SilenceGuard::endCoverOnceAnswered);
 }
 
 void SilenceGuard::followMode() {
@@ -54,18 +58,26 @@ void SilenceGuard::watchForSilence() {
     // Nothing is on its way that would end the silence: the playlist request failed, and asking again at once would
     // only fail again; or the hour's last tracks failed to load, and so no track's end asked for more.
     const bool unanswered = playlists_.hasRequestFailed();
+    const bool awaited = core_.is_getPlaylist_running && !unanswered;
     const bool spent = core_.playlistActual && !core_.is_getPlaylist_running;
-    if (withoutMusic_ < (unanswered || spent ? 1 : SILENCE_LIMIT_SECONDS))
+    if (withoutMusic_ < (awaited ? ANSWER_WAIT_SECONDS : unanswered || spent ? 1 : SILENCE_LIMIT_SECONDS))
         return;
     withoutMusic_ = 0;
-    // The last of the hour's tracks failed to load, so no track's end has asked for more.
-    if (core_.playlistActual && !unanswered) {
+    if (spent && !unanswered) {
         CORE_LOG.warn("The hour's tracks are spent: ask for more");
         return renewSpentPlaylist();
     }
     CORE_LOG.warn(unanswered ? "The playlist request failed: fallback music meanwhile"
+                  : awaited  ? "The playlist is slow to come: fallback music meanwhile"
                              : "No playlist to play: fallback music meanwhile");
     enterFallback();
+}
+
+// The service has answered, so the mode ends as when a gateway check succeeds: the playing entry plays to its end, and
+// the hour's tracks follow it.
+void SilenceGuard::endCoverOnceAnswered() {
+    if (coversMissingPlaylist_ && core_.isSecoursMode)
+        core_.isInternetUp = true;
 }
 
 void SilenceGuard::enterFallback() {

@@ -14,8 +14,9 @@ class PlaylistScheduler;
 /// Outside fallback mode, when the open shop has nothing to play, it starts fallback mode at once if the last playlist
 /// request was refused or lost: a service that does so fails no track, so nothing else would, and no playlist is on its
 /// way. It asks again at once for the hour's playlist that the player has spent without reaching a track's end, for its
-/// last tracks failed to load. While a request is on its way, it waits a while before doing either. Fallback mode that
-/// covers a missing playlist ends as after an outage, and the hour's playlist is asked for again then.
+/// last tracks failed to load. While a request is on its way, it waits three seconds, and then starts fallback mode
+/// meanwhile. Fallback mode that covers a missing playlist ends as after an outage, or as soon as the playlist comes;
+/// when it ends without one, the hour's playlist is asked for again.
 class SilenceGuard {
 public:
     SilenceGuard(const CoreContext& context, PlaylistScheduler& playlists);
@@ -23,6 +24,7 @@ public:
 private:
     void followMode();
     void watchForSilence();
+    void endCoverOnceAnswered();
     void enterFallback();
     /// The shop should hear the hour's music, and nothing of it is queued.
     bool isProgrammeDue() const;
