@@ -153,6 +153,22 @@ INSTANTIATE_TEST_SUITE_P(Each, FailedPlaylist,
                                                  }}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(Outage, ASlowPlaylistEndsTheFallbackMusicThatCoveredItsWait) {
+    launch();
+    shop.clock.advance(10s);
+    shop.clock.setPatience(200ms);
+    shop.service.stall("getPlaylist");
+    shop.core().playGenreId(203);
+    ASSERT_TRUE(playsWithin(8s, "file:"));
+
+    // The answer comes in real time, while the simulated clock stands still.
+    shop.service.release();
+    ASSERT_TRUE(waitUntil([this] { return shop.core().playlistActual != nullptr; }));
+    EXPECT_TRUE(shop.clock.advanceUntil([this] { return !isFallbackOn(); }, 1s));
+    EXPECT_TRUE(playsWithin(3min, "http:"));
+    EXPECT_EQ(shop.core().playlistActual->played_id, 203);
+}
+
 TEST_F(Outage, AnHourWhosePlaylistIsRefusedBeginsWithFallbackMusic) {
     launch();
     shop.clock.advance(10s);
