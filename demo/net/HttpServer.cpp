@@ -118,6 +118,8 @@ public:
         svr_sock_ = 0; // without a listening socket, httplib takes itself to be stopping and streams nothing
     }
 
+    void present(const Certificate& certificate) { tls_ = makeTlsContext(certificate); }
+
     /// Answers requests until the connection ends.
     void converse(int socket) {
         SocketStream stream(socket, tls_.get());
@@ -176,6 +178,12 @@ void HttpServer::stop() {
         shutdown(connection.socket, SHUT_RDWR);
     stopping_.request_stop();
     connections_.clear();
+}
+
+void HttpServer::present(const Certificate& certificate) {
+    if (acceptor_.joinable())
+        throw std::logic_error("a server changes its certificate only while stopped");
+    protocol_->present(certificate);
 }
 
 void HttpServer::acceptConnections() {

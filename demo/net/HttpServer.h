@@ -25,6 +25,8 @@ public:
     void start();
     /// Drops every connection and returns when no handler runs any more; new connections are refused.
     void stop();
+    /// Speaks TLS with another certificate from now on; only while stopped.
+    void present(const Certificate& certificate);
 
 private:
     class Protocol;

@@ -34,7 +34,7 @@ BrokerAccount brokerAccountOf(const CCConfig& account) {
 } // namespace
 
 MQTTControl::MQTTControl(const Platform& platform, RadioCore& core, Boxplay& player)
-    : platform_(platform), core_(core), player_(player) {
+    : platform_(platform), core_(core), player_(player), keyBackOff_(platform.clock) {
     using namespace RadioEvents;
     reports_ += core.listen(PLAYER_LOAD_SOUND, [this](const QueueItem& entry) {
         publish(Publications::loadSound(entry, core_, platform_.clock.now()));
@@ -110,13 +110,26 @@ void MQTTControl::receive(const QByteArray& payload) {
         MQTT_LOG.error("Publish: no K1 !");
         break;
     case IncomingMessage::WrongKey:
-        refuseKey();
-        break;
     case IncomingMessage::Accepted:
+        if (message.keyCompared && !passesKeyCheck(message.verdict == IncomingMessage::Accepted))
+            break;
         if (carryOut(message.command, {core_, player_, platform_.runtime, *this}))
             dispatch(RadioEvents::MQTT_MSG_IN, message.command, this);
         break;
     }
+}
+
+bool MQTTControl::passesKeyCheck(bool keyIsRight) {
+    switch (keyBackOff_.judge(keyIsRight)) {
+    case KeyBackOff::Ignored:
+        return false;
+    case KeyBackOff::Refused:
+        refuseKey();
+        return false;
+    case KeyBackOff::Admitted:
+        return true;
+    }
+    return false;
 }
 
 void MQTTControl::refuseKey() {
@@ -128,6 +141,7 @@ void MQTTControl::refuseKey() {
     }
     // A wrong key is likely to be another player's right one.
     MQTT_LOG.error(QString("Publish: K1 error ") + IncomingMessage::MASK);
+    MQTT_LOG.warn(QString("Commands are ignored for %1 s").arg(keyBackOff_.delay() / 1s));
     publish(Publications::wrongKey());
 }
 
@@ -138,7 +152,10 @@ void MQTTControl::complain(const QString& message, const QString& type) {
     if (complaintsInARow_ == MAX_COMPLAINTS_IN_A_ROW)
         return;
     ++complaintsInARow_;
-    core_.logMQTT(message, type);
+    QString line = message;
+    if (const int ignored = keyBackOff_.takeIgnored())
+        line += QString("<br>commandes ignorées après une clé K1 erronée: %1").arg(ignored);
+    core_.logMQTT(line, type);
 }
 
 } // namespace tessarune

@@ -30,6 +30,7 @@ void ServiceCaller::callService(const QString& method, const ValueList& argument
     connection_->call(method, arguments,
                       [this, answered = std::move(answered), lost = std::move(lost)](const RemotingAnswer& answer) {
                           if (answer.outcome == RemotingAnswer::Outcome::Result) {
+                              brokenGatewayShown_ = false;
                               answered(answer.value);
                               return;
                           }
@@ -57,18 +58,31 @@ bool ServiceCaller::checkError(const Value& answer) const {
 }
 
 void ServiceCaller::reportLost(const RemotingAnswer& answer) {
+    using enum RemotingAnswer::Outcome;
     platform_.busyCursor.removeAll();
-    if (answer.outcome == RemotingAnswer::Outcome::Fault) {
+    switch (answer.outcome) {
+    case Fault:
+        brokenGatewayShown_ = false;
         platform_.alerts.show("faultCode:" + answer.value["faultCode"].toText() +
                               "\nDetails:" + answer.value["faultDetail"].toText() + '\n');
-    } else if (answer.outcome == RemotingAnswer::Outcome::NotAmf) {
-        platform_.alerts.show("NetConnection.Call.BadVersion\n" + answer.error + '\n' + gatewayURL_ + "\nerror");
-        watcher_.answerUnreadable();
-    } else {
+        return;
+    case Rejected:
+        return reportBrokenGateway("NetConnection.Call.Failed", answer);
+    case NotAmf:
+        return reportBrokenGateway("NetConnection.Call.BadVersion", answer);
+    case Unreachable:
+    case Result: // not lost: here for the compiler
         LOG.warn("NetConnection.Call.Failed No Internet !!");
         LOG.debug(answer.error);
-        watcher_.serviceUnreachable();
+        return watcher_.serviceUnreachable();
     }
+}
+
+void ServiceCaller::reportBrokenGateway(const QString& code, const RemotingAnswer& answer) {
+    LOG.error(code + ' ' + answer.error);
+    if (!std::exchange(brokenGatewayShown_, true))
+        platform_.alerts.show(code + '\n' + answer.error + '\n' + gatewayURL_ + "\nerror");
+    watcher_.serviceUnreachable();
 }
 
 } // namespace tessarune

@@ -15,15 +15,18 @@ struct RemotingAnswer;
 /// What the core must know of the calls that go wrong on their way.
 class ServiceWatcher {
 public:
+    /// No answer came, or none that a gateway would give.
     virtual void serviceUnreachable() = 0;
-    /// Something answered, but not in AMF.
-    virtual void answerUnreadable() = 0;
 
 protected:
     ~ServiceWatcher() = default;
 };
 
 /// The player's only client of the central service. Calls reach it in the order made, and none is retried.
+///
+/// A gateway whose certificate is refused, or that answers an HTTP error or bytes that are not AMF, counts as
+/// unreachable. Unlike an outage, nothing will mend it by itself, so it is said at error level each time, and in an
+/// alert at the first of a run: the next alert waits until the service has answered.
 class ServiceCaller : public Living<ServiceCaller> {
 public:
     using Answered = std::function<void(const Value& answer)>;
@@ -46,11 +49,14 @@ public:
 
 private:
     void reportLost(const RemotingAnswer& answer);
+    void reportBrokenGateway(const QString& code, const RemotingAnswer& answer);
 
     const Platform& platform_;
     ServiceWatcher& watcher_;
     QString gatewayURL_;
     std::unique_ptr<RemotingClient> connection_;
+    /// Since the service last answered.
+    bool brokenGatewayShown_ = false;
 };
 
 } // namespace tessarune

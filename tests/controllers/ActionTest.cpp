@@ -116,7 +116,6 @@ TEST_F(Actions, AnAnswerThatIsNotGoodShowsOneAlertAndEndsTheWait) {
         {answer("Error"), "Error", ""},
         {answer(Record{{"code", "ok"}, {"description", "d"}, {"query", "q"}, {"error", "e"}}), "ok\nd\nq\ne", "Erreur"},
         {[&] { shop.service.fault(method); }, testing::MatchesRegex("faultCode:.+\nDetails:.+\n"), ""},
-        {[&] { shop.service.answerNotAmf(method); }, testing::StartsWith("NetConnection.Call.BadVersion\n"), ""},
     };
     Recorded saved(core, ACCOUNT_SAVED);
     core.isInternetUp = true;

@@ -1,4 +1,5 @@
 #include "controllers/MQTTControl.h"
+#include "controllers/remote/IncomingMessage.h"
 #include "demo/data/Table.h"
 #include "demo/net/Broker.h"
 #include "demo/net/Certificate.h"
@@ -233,6 +234,7 @@ TEST_F(RemoteControl, AnswersAWrongKeyAndReportsItFromTheSecondOn) {
     EXPECT_THAT(remoteLog(), IsEmpty());
 
     core.cconfig->mqtt_k1 = "";
+    shop.clock.advance(1s);
     app.send(R"({"cmd":"pause","k1":""})");
     EXPECT_NE(onlyPublication()["hash"], first["hash"]);
     EXPECT_THAT(remoteLog(),
@@ -242,6 +244,58 @@ TEST_F(RemoteControl, AnswersAWrongKeyAndReportsItFromTheSecondOn) {
     EXPECT_EQ(obeyed.count(), 0);
     EXPECT_THAT(shop.logged("Publish: K1 error"), SizeIs(2));
     EXPECT_THAT(shop.logged("neighbour"), IsEmpty());
+}
+
+TEST_F(RemoteControl, AWrongKeyMakesEveryCommandWaitEverLonger) {
+    startMusic();
+    const auto wrongKey = [this] { app.send(R"({"cmd":"pause","k1":"guess"})"); };
+    // Tracks go on loading and fading meanwhile.
+    const auto answers = [this] {
+        return std::ranges::count_if(app.takePublications(), [](const RemoteApp::Publication& publication) {
+            return publication.message["type"] == Value("crc");
+        });
+    };
+
+    for (int count = 0; count < 50; ++count)
+        wrongKey();
+    app.command("pause");
+    EXPECT_FALSE(player.isPaused());
+    EXPECT_EQ(answers(), 1);
+    app.send(R"({"cmd":"fullinfo","k1":"guess"})");
+    EXPECT_EQ(onlyPublication()["type"], Value("fullinfo"));
+    EXPECT_THAT(remoteLog(), IsEmpty());
+
+    // Each delay is told by the first wrong key that is answered again. Before the first, 49 wrong keys, the right
+    // one and the first probe were ignored.
+    const QList<Milliseconds> delays{1s, 2s, 4s, 8s, 16s, 32s, 64s, 128s, 256s, 300s, 300s};
+    for (const Milliseconds delay : delays) {
+        shop.clock.advance(delay - 100ms);
+        wrongKey();
+        EXPECT_EQ(answers(), 0) << delay.count();
+        shop.clock.advance(100ms);
+        wrongKey();
+        EXPECT_EQ(answers(), 1) << delay.count();
+    }
+    const QStringList complaints = remoteLog();
+    ASSERT_THAT(complaints, SizeIs(delays.size()));
+    EXPECT_THAT(complaints[0].toStdString(),
+                testing::MatchesRegex(".*nbr:2<br>.*<br>commandes ignorées après une clé K1 erronée: 51"));
+    EXPECT_THAT(complaints[1].toStdString(),
+                testing::EndsWith("piratage<br>commandes ignorées après une clé K1 erronée: 1"));
+
+    app.command("pause");
+    EXPECT_FALSE(player.isPaused());
+    shop.clock.advance(300s);
+    app.command("pause");
+    EXPECT_TRUE(player.isPaused());
+    EXPECT_EQ(obeyed.count(), 2);
+    app.takePublications();
+
+    wrongKey();
+    shop.clock.advance(1s);
+    app.command("play");
+    EXPECT_FALSE(player.isPaused());
+    EXPECT_EQ(core.k1_error_count, 1 + delays.size() + 1);
 }
 
 TEST_F(RemoteControl, NoPayloadDisturbsTheMusicOrShowsTheKey) {
@@ -367,6 +421,18 @@ TEST_F(RemoteControl, CredentialsThatAreTooLongCostOnlyTheRemoteControl) {
     shop.service.setAccount({{"mqtt_pass", "twelve chars"}});
     shop.logIn();
     EXPECT_THAT(shop.logged(ATTEMPT), SizeIs(1));
+}
+
+TEST(RemoteControlKey, OnlyTheWholeKeyIsRight) {
+    const auto verdict = [](const QString& key, const QString& given) {
+        return IncomingMessage::read(Json::write(Record{{"cmd", "pause"}, {"k1", given}}), key).verdict;
+    };
+    for (const QString& given : QStringList{"demo-ke", "demo-key ", "demo-kez", "Demo-key", "", "demo-keydemo-key"})
+        EXPECT_EQ(verdict("demo-key", given), IncomingMessage::WrongKey) << given.toStdString();
+    EXPECT_EQ(verdict("demo-key", "demo-key"), IncomingMessage::Accepted);
+    EXPECT_EQ(verdict("clé-été", "clé-été"), IncomingMessage::Accepted);
+    EXPECT_EQ(verdict("clé-été", "clé-étè"), IncomingMessage::WrongKey);
+    EXPECT_EQ(verdict("", ""), IncomingMessage::WrongKey);
 }
 
 TEST(RemoteControlTrust, ABrokerThatCannotProveItselfGetsNoCredentials) {

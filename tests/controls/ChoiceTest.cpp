@@ -54,23 +54,78 @@ Item {
     }
 })";
 
-TEST(DropDown, OpensAtItsEntryInsideTheWindowAndScrollsByTouch) {
+qreal scrolled(QmlScene& scene) {
+    return scene.property("dropDown", "contentY").toReal();
+}
+
+TEST(DropDown, OpensAtItsEntryWithTheWindowsRoomAndStaysUnderTheFinger) {
     QmlScene scene(FORM, {1024, 600});
     scene.tap("low");
     const QQuickItem& list = scene.item("dropDown");
     const QRectF place = list.mapRectToScene(list.boundingRect());
-    EXPECT_TRUE(QRectF(0, 0, 1024, 540).contains(place));
+    EXPECT_TRUE(QRectF(0, 0, 1024, 600).contains(place));
+    EXPECT_GE(place.height(), 500) << "a long list takes the window's height, over its box if need be";
     EXPECT_TRUE(place.contains(scene.item(withText("40").in("dropDown")).mapToScene({})));
 
-    const qreal start = list.property("contentY").toReal();
-    scene.drag("dropDown", {0, 120});
-    EXPECT_LT(scene.property("dropDown", "contentY").toReal(), start - 50);
+    const qreal start = scrolled(scene);
+    scene.drag("dropDown", {0, -120});
+    EXPECT_NEAR(scrolled(scene), start + 120, 1) << "one to one, from the first pixel";
+    scene.drag("dropDown", {0, 40});
+    EXPECT_NEAR(scrolled(scene), start + 80, 1);
     EXPECT_EQ(scene.evaluate("chosen.join()"), "") << "scrolling chooses nothing";
 
-    scene.tap(withText("02").in("dropDown"));
-    EXPECT_EQ(scene.evaluate("chosen.join()"), "2");
-    EXPECT_EQ(scene.text("low"), "02");
+    // Wandering off the list, even far, neither closes it nor chooses.
+    scene.drag("dropDown", {400, 30});
+    EXPECT_TRUE(scene.shows("dropDown"));
+
+    scene.tap(withText("45").in("dropDown"));
+    EXPECT_EQ(scene.evaluate("chosen.join()"), "45");
+    EXPECT_EQ(scene.text("low"), "45");
     EXPECT_FALSE(scene.shows("dropDown"));
+}
+
+TEST(DropDown, AFlickGoesABoundedWayAndATouchStopsIt) {
+    QmlScene scene(FORM, {1024, 600});
+    scene.tap("low");
+    scene.drag("dropDown", {0, 2000});
+    const qreal top = scrolled(scene);
+    scene.flick("dropDown", {0, -300});
+    EXPECT_GT(scrolled(scene), top + 600);
+    EXPECT_LT(scrolled(scene), top + 1200) << "a quick flick must not run to the end of the list";
+
+    scene.press("dropDown");
+    scene.moveBy({0, 300});
+    scene.release();
+    ASSERT_TRUE(scene.property("dropDown", "moving").toBool());
+    scene.tap("dropDown");
+    EXPECT_FALSE(scene.property("dropDown", "moving").toBool());
+    EXPECT_EQ(scene.evaluate("chosen.join()"), "") << "the touch that stops the list chooses nothing";
+    EXPECT_TRUE(scene.shows("dropDown"));
+}
+
+TEST(TimeBox, ShowsEveryValueAtOnceAndOnlyATapChooses) {
+    QmlScene scene(R"(Item {
+        property var chosen: []
+        TimeBox {
+            objectName: "minute"; y: 280
+            model: Array.from({length: 60}, (_, m) => String(m).padStart(2, "0"))
+            onActivated: index => parent.chosen.push(index)
+        }
+    })",
+                   {1024, 600});
+    scene.tap(named("openButton").in("minute"));
+    const QQuickItem& table = scene.item("dropDown");
+    const QRectF sight = table.mapRectToScene(table.boundingRect());
+    EXPECT_TRUE(QRectF(0, 0, 1024, 600).contains(sight));
+    for (const char* value : {"00", "09", "50", "59"}) {
+        const QQuickItem& cell = scene.item(withText(value).in("dropDown"));
+        EXPECT_TRUE(sight.contains(cell.mapRectToScene(cell.boundingRect()))) << value;
+    }
+    scene.drag(withText("12").in("dropDown"), {70, 0});
+    EXPECT_EQ(scene.evaluate("chosen.join()"), "") << "a finger that slides to another value chooses neither";
+    scene.tap(withText("37").in("dropDown"));
+    EXPECT_EQ(scene.evaluate("chosen.join()"), "37");
+    EXPECT_EQ(scene.text("minute"), "37");
 }
 
 TEST(DropDown, ATouchOutsideClosesItAndPressesNothing) {

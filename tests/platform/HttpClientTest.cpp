@@ -152,7 +152,9 @@ TEST_F(Http, TrustsTheSystemAndTheGivenAuthorityForItsOwnNamesOnly) {
     answerWith(impostor, ok(""));
     for (const QString& caFile : {QString(), certificate.certificateFile, other.certificateFile, QString("/none")}) {
         HttpClient client(clock, caFile);
-        EXPECT_EQ(await(client.get(impostor.address(), keep())).outcome, Unreachable) << caFile.toStdString();
+        const HttpResult result = await(client.get(impostor.address(), keep()));
+        EXPECT_EQ(result.outcome, Untrusted) << caFile.toStdString();
+        EXPECT_THAT(result.error.toStdString(), testing::StartsWith("certificate refused: "));
     }
     EXPECT_TRUE(impostor.requests.isEmpty());
 }

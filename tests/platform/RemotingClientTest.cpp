@@ -27,6 +27,7 @@ protected:
         client->call("sorvanev2.getPlaylist", arguments, [this](const RemotingAnswer& answer) {
             outcomes.append(answer.outcome);
             last = answer.value;
+            lastError = answer.error;
         });
     }
 
@@ -38,6 +39,7 @@ protected:
     std::optional<RemotingClient> client{std::in_place, http, gateway.address("/gateway.php")};
     QList<RemotingAnswer::Outcome> outcomes;
     Value last;
+    QString lastError;
 };
 
 TEST_F(Remoting, PostsTheCallAndHandsOverItsResult) {
@@ -54,22 +56,24 @@ TEST_F(Remoting, PostsTheCallAndHandsOverItsResult) {
 
 TEST_F(Remoting, TellsTheFailuresApartAndNeverSendsACallTwice) {
     const auto whole = [](const QByteArray& body) { return ScriptedServer::head(body.size()) + body; };
-    const std::pair<QByteArray, RemotingAnswer::Outcome> cases[] = {
-        {whole(sample("fault_exception")), Fault},
-        {whole("<html>Fatal error</html>"), NotAmf},
-        {whole("Warning: " + sample("scalars")), NotAmf},
-        {whole(""), NotAmf},
-        {ScriptedServer::head(1 << 30), NotAmf},
-        {ScriptedServer::head(0, 500), Unreachable},
-        {whole(sample("scalars")).chopped(1), Unreachable},
-        {"", Unreachable},
+    const std::tuple<QByteArray, RemotingAnswer::Outcome, QString> cases[] = {
+        {whole(sample("fault_exception")), Fault, ""},
+        {whole("<html>Fatal error</html>"), NotAmf, "not an AMF answer: "},
+        {whole("Warning: " + sample("scalars")), NotAmf, "not an AMF answer: "},
+        {whole(""), NotAmf, "not an AMF answer: "},
+        {ScriptedServer::head(1 << 30), NotAmf, "not an AMF answer: "},
+        {ScriptedServer::head(0, 500), Rejected, "HTTP 500"},
+        {ScriptedServer::head(24, 502) + "<html>Bad gateway</html>", Rejected, "HTTP 502"},
+        {whole(sample("scalars")).chopped(1), Unreachable, ""},
+        {"", Unreachable, ""},
     };
-    for (const auto& [answer, outcome] : cases) {
+    for (const auto& [answer, outcome, cause] : cases) {
         SCOPED_TRACE(answer.toStdString());
         gateway.script = [bytes = answer](const Request& request) { request.endWith(bytes); };
         call();
         clock.settle();
         EXPECT_THAT(std::exchange(outcomes, {}), ElementsAre(outcome));
+        EXPECT_TRUE(cause.isEmpty() || lastError.startsWith(cause)) << lastError.toStdString();
         EXPECT_EQ(std::exchange(gateway.requests, {}).size(), 1);
     }
 }

@@ -14,6 +14,7 @@ TEST(Settings, AnOptionWinsOverItsVariableAndTheRestFollowsTheService) {
     environment.insert("TESSARUNE_SERVICE_HOST", "elsewhere.test");
     environment.insert("TESSARUNE_AUDIO_OUT", "null");
     environment.insert("TESSARUNE_HASH_KEY", "secret");
+    environment.insert("TESSARUNE_MEDIA_DOMAIN", ".media.music.test");
     const Launch launch = readLaunch({"--service-host", "music.test:8443"}, environment);
 
     ASSERT_EQ(launch.request, Launch::Request::Run);
@@ -22,7 +23,9 @@ TEST(Settings, AnOptionWinsOverItsVariableAndTheRestFollowsTheService) {
     EXPECT_EQ(launch.settings.urlWeb, "https://music.test:8443/");
     EXPECT_TRUE(launch.settings.nullAudio);
     EXPECT_EQ(launch.settings.hashKey, "secret");
-    EXPECT_EQ(launch.settingsArguments, QStringList({"--service-host=music.test:8443", "--audio-out=null"}));
+    EXPECT_EQ(launch.settings.mediaDomain, ".media.music.test");
+    EXPECT_EQ(launch.settingsArguments,
+              QStringList({"--service-host=music.test:8443", "--media-domain=.media.music.test", "--audio-out=null"}));
 }
 
 TEST(Settings, AMalformedSettingIsRefusedInOneLineThatNamesIt) {
@@ -30,7 +33,8 @@ TEST(Settings, AMalformedSettingIsRefusedInOneLineThatNamesIt) {
          {"--service-host=https://music.test", "--service-host=music.test:70000", "--service-host=a@music.test",
           "--url-web=http://music.test", "--update-url=ftp://music.test", "--ca-file=/no/such.pem", "--audio-out=loud",
           "--console-code=Secret", "--upload-code=Secret", "--reset-key=Secret", "--reset-key=*7,0,11,#2",
-          "--reset-key=*,37,11,#2", "--colour=red"}) {
+          "--reset-key=*,37,11,#2", "--media-domain=example.com", "--media-domain=.", "--media-domain=.example.",
+          "--colour=red"}) {
         const Launch launch = readLaunch({"--service-host=music.test", given}, {});
         EXPECT_EQ(launch.request, Launch::Request::Refuse) << given.toStdString();
         EXPECT_TRUE(launch.error.contains(given.section('=', 0, 0).sliced(2))) << launch.error.toStdString();

@@ -15,6 +15,8 @@ TEST(Binary, AMalformedSettingEndsTheStartWithOneLine) {
         {{"--service-host", "not a host"}, "--service-host must be host[:port], not \"not a host\"."},
         {{"--service-host=music.test", "--ca-file=" + folder.filePath("notes.pem")},
          "--ca-file must be a readable PEM certificate file, not \"" + folder.filePath("notes.pem").toUtf8() + "\"."},
+        {{"--service-host=music.test", "--media-domain=example.com"},
+         "--media-domain must be the end of a host name, from a point (.example.com), not \"example.com\"."},
     };
     for (const auto& [arguments, line] : cases) {
         QProcess player;

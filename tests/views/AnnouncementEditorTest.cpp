@@ -79,6 +79,26 @@ TEST_F(AnnouncementEditor, SlotsAreSwitchedOnAndGivenTheirPlaysAnHour) {
     EXPECT_EQ(screen().text(inRow(LOYALTY, "lbl_freq")), shown);
 }
 
+TEST_F(AnnouncementEditor, ASlotHeardNoTimeAnHourLooksOffAndASmallDragMovesItsBarOneStep) {
+    const QString silent = "Atención al cliente";
+    openHome();
+    screen().resize({1024, 600});
+    openEditor();
+    const auto switchOpacity = [&] { return screen().item(inRow(silent, "cb_enabled")).opacity(); };
+    EXPECT_TRUE(screen().property(inRow(silent, "cb_enabled"), "checked").toBool());
+    EXPECT_TRUE(isEnabled(inRow(silent, "cb_enabled")));
+    EXPECT_LT(switchOpacity(), 1) << "switched on, but heard no time an hour";
+    portray("PopCommAnnonce-silent");
+
+    // A third of a fingertip.
+    screen().drag(inRow(silent, "thumb"), {18, 0});
+    EXPECT_EQ(slotSent().value(1).toInt(), 1);
+    EXPECT_EQ(switchOpacity(), 1);
+    screen().drag(inRow(silent, "thumb"), {90, 0});
+    EXPECT_EQ(slotSent().value(1).toInt(), 6);
+    EXPECT_EQ(screen().text(inRow(silent, "lbl_freq")), "6/h");
+}
+
 TEST_F(AnnouncementEditor, AFolderOpensItsFilesAndLeavesOneOut) {
     openHome();
     openEditor();

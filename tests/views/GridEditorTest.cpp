@@ -30,6 +30,21 @@ TEST(GridRules, ElementsAreArrangedByNameOrFirstHour) {
     EXPECT_EQ(shown(GridSort::ByName, true), "blues Calm Écho");
 }
 
+TEST(GridRules, HeldHoursReadAsRunsFromTheStartOfTheFirstToTheEndOfTheLast) {
+    const auto mask = [](std::initializer_list<int> hours) {
+        int held = 0;
+        for (const int hour : hours)
+            held |= 1 << hour;
+        return held;
+    };
+    for (const auto& [held, runs] : {std::pair{mask({}), ""},
+                                     {mask({9, 10, 11, 12}), "09:00–13:00"},
+                                     {mask({5}), "05:00–06:00"},
+                                     {mask({0, 1, 7, 22, 23}), "00:00–02:00, 07:00–08:00, 22:00–24:00"},
+                                     {(1 << 24) - 1, "00:00–24:00"}})
+        EXPECT_EQ(hourRuns(held), QString::fromUtf8(runs)) << held;
+}
+
 struct GridEditor : WeekScheduleTest {
     Shared<CCModelGroupeItem> grid(const QString& label) const {
         return core().cc_models->lstModelsGroupes.find([&](const DatedGroup& each) { return each.label == label; });
@@ -123,6 +138,43 @@ TEST_F(GridEditor, ANewProgrammeIsCreatedFilledCopiedAndKept) {
     screen().tap("cb_masquer");
     EXPECT_EQ(elements(), QStringList());
     EXPECT_FALSE(screen().shows("lbl_info_add"));
+}
+
+TEST_F(GridEditor, TheNewElementComesIntoViewMarkedForAMoment) {
+    openHome();
+    screen().resize({1024, 600});
+    edit(DEFAULT_LABEL);
+    screen().tap("bp_sort_hour");
+    const QString added = column("lst_suggestions", "name").value(0);
+    ASSERT_FALSE(added.isEmpty());
+    screen().tap(tile(added));
+
+    // Holding no hour, it comes last, far below the rows that showed.
+    ASSERT_EQ(elements().last(), added);
+    EXPECT_TRUE(screen().inSight(element(added)));
+    EXPECT_TRUE(screen().property(element(added), "highlighted").toBool());
+    portray("PopGridEdit-added");
+    shop.clock.advance(3s);
+    EXPECT_FALSE(screen().property(element(added), "highlighted").toBool());
+}
+
+TEST_F(GridEditor, TheHoursHeldReadAsRuns) {
+    openHome();
+    edit(DEFAULT_LABEL);
+    showDay(1);
+    const QString first = elements().value(0);
+    for (int hour = 0; hour < 24; ++hour) {
+        if (holds(first, hour))
+            screen().tap(box(first, hour));
+    }
+    EXPECT_FALSE(screen().shows(named("lbl_runs").in(element(first))));
+    for (const int hour : {9, 10, 11, 12, 20})
+        screen().tap(box(first, hour));
+    EXPECT_EQ(screen().text(named("lbl_runs").in(element(first))), "09:00–13:00, 20:00–21:00");
+    EXPECT_TRUE(screen().property(box(first, 9), "joinsNext").toBool());
+    EXPECT_FALSE(screen().property(box(first, 12), "joinsNext").toBool());
+    EXPECT_TRUE(screen().property(box(first, 12), "joinsPrevious").toBool());
+    EXPECT_FALSE(screen().property(box(first, 20), "joinsPrevious").toBool());
 }
 
 TEST_F(GridEditor, NamePictureAndPeriodAreCheckedAndSavedOnLeaving) {

@@ -55,6 +55,42 @@ TEST_F(LoginScreen, AManagersListWaitsForAChoice) {
     EXPECT_TRUE(core().isUserLogged);
 }
 
+// A password that the device holds, from the manager's list or the last login, goes to the service as it is, but the
+// screen never holds it: the eye shows only what was typed.
+TEST_F(LoginScreen, AStoredPasswordIsSentButNeverShown) {
+    config().set("welcome_video", false);
+    const QString otherSecret = "other-s3cret";
+    const ValueList accounts{Record{{"CCC_LOGIN", "other"}, {"CCC_PASS", otherSecret}},
+                             Record{{"CCC_LOGIN", LOGIN}, {"CCC_PASS", PASSWORD}}};
+    shop.device().stores.open(LocalStores::MANAGER_LIST).set("ar_logins", QString(Json::write(accounts)));
+    launch();
+    shop.clock.advance(3s);
+    const auto expectNowhereOnScreen = [this](const QString& secret) {
+        QList<QQuickItem*> items{screen().window().contentItem()};
+        while (!items.isEmpty()) {
+            const QQuickItem* item = items.takeLast();
+            items += item->childItems();
+            for (const char* property : {"text", "displayText"})
+                EXPECT_FALSE(item->property(property).toString().contains(secret)) << item->objectName().toStdString();
+        }
+    };
+
+    screen().choose("ddl_comptes", "other");
+    EXPECT_THROW(screen().tap("grp_mask"), std::runtime_error);
+    expectNowhereOnScreen(otherSecret);
+    screen().tap("ti_password");
+    screen().type("ab");
+    screen().tap("grp_mask");
+    EXPECT_EQ(screen().property("ti_password", "displayText"), "ab");
+
+    screen().choose("ddl_comptes", LOGIN);
+    EXPECT_EQ(screen().property("ti_password", "echoMode").toInt(), 2) << "masked again";
+    EXPECT_THROW(screen().tap("grp_mask"), std::runtime_error);
+    EXPECT_FALSE(screen().property("ti_password", "text").toString().contains(PASSWORD));
+    screen().tap("bp_connect");
+    EXPECT_TRUE(core().isUserLogged);
+}
+
 // Only a list with an entry in it waits for the manager; what cannot be read as a list is no list.
 TEST_F(LoginScreen, LogsInByItselfWithTheStoredCredentialsUnlessThereIsNothingToSend) {
     config().set("welcome_video", false);

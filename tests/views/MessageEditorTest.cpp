@@ -87,6 +87,17 @@ TEST_F(MessageEditor, ARowKeepsItsMessageBesideANamesakeAndGoesWithIt) {
     EXPECT_EQ(screen().property("ddl_message", "model").toStringList().count("Bienvenue"), 1);
 }
 
+TEST_F(MessageEditor, ASlotsTimeIsSetByTapsAloneOnTheSmallestScreen) {
+    openHome();
+    screen().resize({1024, 600});
+    openEditor();
+    const QString first = rows().first();
+    screen().chooseInSight(named("cb_hour").in(rowWith("09")), "06");
+    screen().chooseInSight(named("cb_min").in(rowWith("06")), "50");
+    EXPECT_EQ(rows().first(), "06:50" + first.mid(5));
+    EXPECT_EQ(shop.lastRequest("saveCCMsgsNew")["hour"].toInt(), 6 * 3600 + 50 * 60);
+}
+
 TEST_F(MessageEditor, TheCalendarOpensOverTheWindow) {
     openHome();
     core().communicationsEdit(3);

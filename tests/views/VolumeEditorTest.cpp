@@ -60,6 +60,21 @@ TEST_F(VolumeEditor, PointsAreAddedMovedLevelledAndDeleted) {
     portray("PopVolumesEdit");
 }
 
+TEST_F(VolumeEditor, APointsTimeIsSetByTapsAloneOnTheSmallestScreen) {
+    openHome();
+    screen().resize({1024, 600});
+    openEditor();
+    screen().tap(named("lbl_time").in(rowWith("7h00")));
+    screen().chooseInSight("cb_hour", "10");
+    screen().tap(named("openButton").in("cb_min"));
+    portray("PopEditHour-minutes");
+    screen().tapAt({4, 4});
+    screen().chooseInSight("cb_min", "45");
+    screen().tap("bp_close");
+    EXPECT_THAT(times(), ElementsAre("9h30", "10h45", "13h00", "16h00", "19h30"));
+    EXPECT_EQ(shop.lastRequest("saveCCVolNew")["time"].toInt(), 10 * 3600 + 45 * 60);
+}
+
 TEST_F(VolumeEditorOnSunday, ADayIsCopiedWithoutLosingWhatWasTyped) {
     shop.service.edit([](demo::Database& db) { db.volumePoints.clear(); });
     openHome();

@@ -59,10 +59,6 @@ void CoreHost::serviceUnreachable() {
         core_.setSecoursMode(true);
 }
 
-void CoreHost::answerUnreadable() {
-    work_->playlists.releaseRequestLater();
-}
-
 EventDispatcher& CoreHost::commandBus() {
     return core_;
 }

@@ -27,7 +27,6 @@ public:
     void renewPlaylist(int page) override;
 
     void serviceUnreachable() override;
-    void answerUnreadable() override;
 
     EventDispatcher& commandBus() override;
     FavorisTargets favorisTargets() const override;

@@ -7,13 +7,32 @@
 namespace tessarune {
 namespace {
 
-IncomingMessage::Verdict judge(const Record& command, const QString& commandKey) {
-    if (!command.contains("cmd"))
-        return IncomingMessage::NoCommand;
-    if (!command.contains("k1"))
-        return IncomingMessage::NoKey;
-    const bool keyIsRight = !commandKey.isEmpty() && command["k1"].toText() == commandKey;
-    return keyIsRight || command["cmd"] == Value("fullinfo") ? IncomingMessage::Accepted : IncomingMessage::WrongKey;
+/// Takes the same time for any key of a given length, so that the time of an answer tells a guesser nothing of how
+/// much of the key was right.
+bool isSameKey(const QString& received, const QString& commandKey) {
+    const QByteArray given = received.toUtf8();
+    const QByteArray key = commandKey.toUtf8();
+    unsigned difference = given.size() == key.size() ? 0 : 1;
+    for (qsizetype index = 0; index < key.size(); ++index) {
+        const char byte = index < given.size() ? given[index] : '\0';
+        difference |= static_cast<unsigned char>(byte ^ key[index]);
+    }
+    return difference == 0;
+}
+
+void judge(IncomingMessage& message, const QString& commandKey) {
+    const Record& command = message.command;
+    if (!command.contains("cmd")) {
+        message.verdict = IncomingMessage::NoCommand;
+    } else if (!command.contains("k1")) {
+        message.verdict = IncomingMessage::NoKey;
+    } else if (command["cmd"] == Value("fullinfo")) {
+        message.verdict = IncomingMessage::Accepted;
+    } else {
+        message.keyCompared = true;
+        const bool keyIsRight = !commandKey.isEmpty() && isSameKey(command["k1"].toText(), commandKey);
+        message.verdict = keyIsRight ? IncomingMessage::Accepted : IncomingMessage::WrongKey;
+    }
 }
 
 QString withKeyMasked(Record command) {
@@ -33,7 +52,7 @@ IncomingMessage IncomingMessage::read(const QByteArray& payload, const QString& 
     IncomingMessage message;
     if (const std::optional<Value> json = Json::read(payload)) {
         message.command = json->toRecord();
-        message.verdict = judge(message.command, commandKey);
+        judge(message, commandKey);
     }
     message.maskedText = message.command.contains("k1") ? withKeyMasked(message.command) : cutAtKey(payload);
     if (!commandKey.isEmpty())

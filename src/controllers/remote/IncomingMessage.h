@@ -15,6 +15,8 @@ struct IncomingMessage {
     static IncomingMessage read(const QByteArray& payload, const QString& commandKey);
 
     Verdict verdict = NotJson;
+    /// Whether the command's key was compared with the account's: for every well-formed command but "fullinfo".
+    bool keyCompared = false;
     /// The payload's object; empty when it is none.
     Record command;
     /// The payload on one line, with neither the key that it carries nor the account's.

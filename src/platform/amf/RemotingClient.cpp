@@ -11,11 +11,20 @@ constexpr HttpLimits LIMITS{.silence = 30s, .stride = 32 << 10, .deadline = 60s,
 
 RemotingAnswer answerOf(const HttpResult& result) {
     using enum RemotingAnswer::Outcome;
+    const QString notAmf = "not an AMF answer: ";
     switch (result.outcome) {
-    case HttpResult::Outcome::Success:
-        return readRemotingAnswer(result.body);
+    case HttpResult::Outcome::Success: {
+        RemotingAnswer answer = readRemotingAnswer(result.body);
+        if (answer.outcome == NotAmf)
+            answer.error.prepend(notAmf);
+        return answer;
+    }
     case HttpResult::Outcome::TooLarge:
-        return {NotAmf, {}, result.error};
+        return {NotAmf, {}, notAmf + result.error};
+    case HttpResult::Outcome::ErrorStatus:
+        return {Rejected, {}, QString("HTTP %1").arg(result.status)};
+    case HttpResult::Outcome::Untrusted:
+        return {Rejected, {}, result.error};
     case HttpResult::Outcome::BadAddress:
         return {Unreachable, {}, "The gateway has no https address"};
     default:

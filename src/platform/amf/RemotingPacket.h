@@ -12,15 +12,18 @@ struct RemotingAnswer {
         Result,
         /// The service reports an error: `value` has "faultCode", "faultString" and "faultDetail".
         Fault,
-        /// No whole answer came: no connection, an untrusted certificate, an HTTP error status, a cut, a silence.
+        /// No whole answer came: no connection, a cut, a silence.
         Unreachable,
+        /// Something is there but is no gateway that can be used: its certificate was refused, or it answered an HTTP
+        /// error status.
+        Rejected,
         /// An answer came, but it is not AMF.
         NotAmf
     };
 
     Outcome outcome = Outcome::Result;
     Value value;
-    /// Why the service was unreachable or the answer not AMF, in English.
+    /// Why no result came, in English: "certificate refused: …", "HTTP 502", "not an AMF answer: …".
     QString error;
 };
 

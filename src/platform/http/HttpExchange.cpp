@@ -159,6 +159,8 @@ void HttpExchange::readEnd() {
         fail(ErrorStatus, statusText(result_.status));
     } else if (error == QNetworkReply::ContentReSendError) {
         fail(Unreachable, "Connection closed");
+    } else if (error == QNetworkReply::SslHandshakeFailedError) {
+        fail(Untrusted, "certificate refused: " + reply_->errorString());
     } else {
         fail(Unreachable, reply_->errorString().replace(reply_->url().toString(), reply_->url().host()));
     }

@@ -14,8 +14,10 @@ struct HttpResult {
         Success,
         /// Not an http or https address.
         BadAddress,
-        /// No answer: unknown host, refused or dropped connection, untrusted certificate, refused redirect.
+        /// No answer: unknown host, refused or dropped connection, refused redirect.
         Unreachable,
+        /// The server's certificate was refused.
+        Untrusted,
         /// The answer did not come in the time allowed: too few bytes moved for a while, or the deadline passed.
         Silent,
         /// The server answered with another status.

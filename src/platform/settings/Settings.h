@@ -19,7 +19,7 @@ struct Settings {
     Endpoint serviceHost;
     /// Base address of the web server, ending with "/".
     QString urlWeb;
-    /// Host suffix that `playMedia` accepts.
+    /// Host suffix that `playMedia` accepts; it begins with a point.
     QString mediaDomain;
     Endpoint brokerHost;
     /// Address of the update server, without a closing "/".

@@ -97,8 +97,10 @@ std::vector<Definition> definitions() {
          endpoint(&Settings::serviceHost, HTTPS_PORT)},
         {"URL_WEB", "an http(s) address ending with /", "The web server. Default: the service's host.",
          checked(&Settings::urlWeb, [](const QString& text) { return isWebAddress(text) && text.endsWith('/'); })},
-        {"MEDIA_DOMAIN", "the end of a host name", "The hosts whose media may be played on command. Default: none.",
-         matching(&Settings::mediaDomain, R"([\w.-]*\w)")},
+        // Without its point, "example.com" would let "evilexample.com" in as well.
+        {"MEDIA_DOMAIN", "the end of a host name, from a point (.example.com)",
+         "The hosts whose media may be played on command. Default: none.",
+         matching(&Settings::mediaDomain, R"((\.[\w-]+)+)")},
         {"BROKER_HOST", "host[:port]", "The MQTT broker. Default: the service's host; port 9781.",
          endpoint(&Settings::brokerHost, BROKER_PORT)},
         {"UPDATE_URL", "an http(s) address", "The update server. Default: the service's host.",

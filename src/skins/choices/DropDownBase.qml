@@ -17,6 +17,8 @@ T.Control {
     property color borderColor: Theme.outline
     property color contentBackgroundColor: Theme.raised
     property bool dropShadowVisible: true
+    // Entries to a column of the open list, which then stands as a table; 0 for one column.
+    property int columnLength: 0
     readonly property bool opened: dropDown.active
 
     signal activated(int index)
@@ -61,6 +63,7 @@ T.Control {
             borderColor: box.borderColor
             contentBackgroundColor: box.contentBackgroundColor
             dropShadowVisible: box.dropShadowVisible
+            columnLength: box.columnLength
             onClosed: box.close()
             onChosen: index => {
                 close()

@@ -1,7 +1,11 @@
 import QtQuick
 import QtQuick.Templates as T
 
-// The open list of a drop-down: under its parent, or above it where there is more room.
+// The open list of a drop-down: under its parent, or above it where there is more room, or over it when the list
+// fits on neither side, as tall as the window allows. It opens on the current entry.
+//
+// With a `columnLength`, the entries stand in columns of that many, as a table that never scrolls: the hours and the
+// minutes of a time are then each one tap away.
 T.Popup {
     id: popup
 
@@ -11,27 +15,42 @@ T.Popup {
     property color borderColor: Theme.outline
     property color contentBackgroundColor: Theme.raised
     property bool dropShadowVisible: true
+    property int columnLength: 0
 
     readonly property int rowHeight: Theme.touchSize + Theme.gapTiny
-    // The half row at the end shows that there are more.
-    readonly property real wantedHeight: Math.min(labels.length, 7.5) * rowHeight + 2 * padding
+    readonly property real windowHeight: parent ? parent.Window.height : 0
     readonly property real roomAbove: parent ? parent.mapToItem(null, 0, 0).y - Theme.gap : 0
-    readonly property real roomBelow: parent ? parent.Window.height - roomAbove - parent.height - 2 * Theme.gap : 0
-    readonly property bool opensUp: roomBelow < wantedHeight && roomAbove > roomBelow
+    readonly property real roomBelow: parent ? windowHeight - roomAbove - parent.height - 2 * Theme.gap : 0
+    readonly property real roomOver: windowHeight - 2 * margins
+    readonly property bool asTable: columnLength > 0 && labels.length > columnLength
+                                    && columnLength * rowHeight + 2 * padding <= roomOver
+    readonly property int columnCount: asTable ? Math.ceil(labels.length / columnLength) : 1
+    readonly property real columnWidth: Math.max(parent ? parent.width : 0, 96)
+    readonly property real cellWidth: Theme.touchSize + 2 * Theme.gapSmall
+    readonly property real wantedHeight: (asTable ? columnLength : labels.length) * rowHeight + 2 * padding
+    readonly property string side: wantedHeight <= roomBelow ? "below" : wantedHeight <= roomAbove ? "above" : "over"
 
     signal chosen(int index)
 
-    y: opensUp || !parent ? -height - Theme.gapTiny : parent.height + Theme.gapTiny
+    function placeOnCurrent() {
+        if (!asTable && list.height > 0)
+            list.positionViewAtIndex(Math.max(0, currentIndex), ListView.Center)
+    }
+
+    y: side === "below" ? parent.height + Theme.gapTiny
+                        : side === "above" ? -height - Theme.gapTiny
+                                           : -(roomAbove + Theme.gap) + margins + (roomOver - height) / 2
     z: Theme.dropDownLayer
-    width: Math.max(parent ? parent.width : 0, 96)
-    height: Math.min(wantedHeight, opensUp ? roomAbove : roomBelow)
+    width: asTable ? columnCount * cellWidth + 2 * padding : columnWidth
+    height: Math.min(wantedHeight, side === "below" ? roomBelow : side === "above" ? roomAbove : roomOver)
     margins: Theme.gapSmall
     padding: Theme.gapTiny
     // So that the touch that closes the list presses nothing else.
     modal: true
     dim: false
     focus: true
-    onOpened: list.positionViewAtIndex(Math.max(0, currentIndex), ListView.Center)
+    closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
+    onOpened: placeOnCurrent()
 
     Rectangle {
         anchors.fill: parent
@@ -50,31 +69,79 @@ T.Popup {
         id: list
 
         objectName: "dropDown"
+        visible: !popup.asTable
         anchors.fill: parent
         spacing: 0
-        model: popup.labels
-        delegate: T.ItemDelegate {
-            id: row
-
-            required property int index
-            required property string modelData
-            readonly property bool isCurrent: index === popup.currentIndex
-
+        flickDeceleration: 4000
+        maximumFlickVelocity: touch.fastest
+        model: popup.asTable ? [] : popup.labels
+        // The popup takes its size after it has opened.
+        onHeightChanged: popup.placeOnCurrent()
+        delegate: Entry {
             width: list.rowWidth
-            height: popup.rowHeight
-            leftPadding: Theme.gapSmall
-            rightPadding: Theme.gapSmall
-            hoverEnabled: true
-            onClicked: popup.chosen(index)
+        }
+    }
 
-            background: Rectangle {
-                radius: Theme.radiusSmall + 2
-                color: row.isCurrent ? Theme.accentWash : row.down || row.hovered ? Theme.control : "transparent"
+    Item {
+        id: table
+
+        objectName: "dropDown"
+        visible: popup.asTable
+        width: cells.width
+        height: cells.height
+
+        Grid {
+            id: cells
+
+            flow: Grid.TopToBottom
+            rows: popup.columnLength
+
+            Repeater {
+                model: popup.asTable ? popup.labels : []
+
+                Entry {
+                    width: popup.cellWidth
+                }
             }
-            contentItem: Label {
-                text: row.modelData
-                color: row.isCurrent ? Theme.accent : Theme.text
-            }
+        }
+    }
+
+    // On the list itself, not on its content, so that it stays in place; the list's own drag then gives way to it.
+    EntryTouchArea {
+        id: touch
+
+        parent: popup.asTable ? table : list
+        width: popup.asTable ? table.width : list.rowWidth
+        height: parent.height
+        list: popup.asTable ? null : list
+        count: popup.labels.length
+        columnLength: popup.columnLength
+        cell: Qt.size(popup.cellWidth, popup.rowHeight)
+        onChosen: index => popup.chosen(index)
+    }
+
+    component Entry: Item {
+        id: row
+
+        required property int index
+        required property string modelData
+        readonly property bool isCurrent: index === popup.currentIndex
+        readonly property bool isTouched: index === touch.pressedEntry
+
+        height: popup.rowHeight
+
+        Rectangle {
+            anchors.fill: parent
+            radius: Theme.radiusSmall + 2
+            color: row.isCurrent ? Theme.accentWash : row.isTouched ? Theme.control : "transparent"
+        }
+        Label {
+            x: Theme.gapSmall
+            width: row.width - 2 * Theme.gapSmall
+            height: row.height
+            horizontalAlignment: popup.asTable ? Text.AlignHCenter : Text.AlignLeft
+            text: row.modelData
+            color: row.isCurrent ? Theme.accent : Theme.text
         }
     }
 }

@@ -94,14 +94,13 @@ Surface {
                     onTextEdited: view.presenter.login = text
                     onAccepted: password.forceActiveFocus()
                 }
-                PasswordField {
+                PasswordInputField {
                     id: password
                     objectName: "ti_password"
                     revealName: "grp_mask"
                     Layout.fillWidth: true
                     placeholderText: qsTrId("all_password")
-                    text: view.presenter.password
-                    onTextEdited: view.presenter.password = text
+                    input: view.presenter.password
                     onAccepted: view.presenter.logIn()
                 }
                 ButtonConnexionSkin {

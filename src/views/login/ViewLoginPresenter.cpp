@@ -40,17 +40,17 @@ void ViewLoginPresenter::chooseAccount(int index) {
 
 void ViewLoginPresenter::fillIn(const QString& login, const QString& password) {
     login_ = login;
-    password_ = password;
+    password_.holdStored(password);
     emit credentialsChanged();
 }
 
 void ViewLoginPresenter::logIn() {
     if (login_.isEmpty())
         alert(qtTrId("all_login_missing"));
-    else if (password_.isEmpty())
+    else if (password_.value().isEmpty())
         alert(qtTrId("all_pass_missing"));
     else
-        core().tryLogin(login_, password_);
+        core().tryLogin(login_, password_.value());
 }
 
 void ViewLoginPresenter::openHelp() const {

@@ -2,6 +2,7 @@
 
 #include "platform/Value.h"
 #include "platform/clock/Timer.h"
+#include "views/base/PasswordInput.h"
 #include "views/base/ViewPresenter.h"
 #include "views/login/LanguageSelectorPresenter.h"
 
@@ -13,7 +14,7 @@ class ViewLoginPresenter : public ViewPresenter {
     QML_ELEMENT
     QML_UNCREATABLE("The root view builds it")
     Q_PROPERTY(QString login MEMBER login_ NOTIFY credentialsChanged)
-    Q_PROPERTY(QString password MEMBER password_ NOTIFY credentialsChanged)
+    Q_PROPERTY(tessarune::PasswordInput* password READ password CONSTANT)
     /// The logins of the manager's list of shop accounts, when the device holds one.
     Q_PROPERTY(QStringList accounts READ accounts NOTIFY accountsChanged)
     /// The entry of that list whose login is in the field; -1 when there is none.
@@ -25,6 +26,7 @@ public:
 
     QStringList accounts() const;
     int chosenAccount() const { return static_cast<int>(accounts().indexOf(login_)); }
+    PasswordInput* password() { return &password_; }
     LanguageSelectorPresenter* language() { return &language_; }
 
     Q_INVOKABLE void chooseAccount(int index);
@@ -41,7 +43,7 @@ private:
     void fillIn(const QString& login, const QString& password);
 
     QString login_;
-    QString password_;
+    PasswordInput password_;
     ValueList accounts_;
     LanguageSelectorPresenter language_{this};
     Timer waitForCore_{clock(), [this] { entered(); }};

@@ -196,6 +196,10 @@ void DemoService::answerNotAmf(const QString& method) {
     parts_->onCall(method, [](auto&&...) { return HttpResponse::errorPage(200); });
 }
 
+void DemoService::answerStatus(const QString& method, int status) {
+    parts_->onCall(method, [status](auto&&...) { return HttpResponse::errorPage(status); });
+}
+
 void DemoService::stall(const QString& method) {
     parts_->onCall(method, [gate = parts_->gate()](const RemoteCall&, const auto& request, const Proceed& proceed) {
         return gate(request.stopping) ? proceed() : HttpResponse::errorPage(503);

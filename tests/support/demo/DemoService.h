@@ -77,6 +77,8 @@ public:
     void fault(const QString& method, const QString& reason = "Fault for the test");
     /// Answers with an HTML page and the status 200.
     void answerNotAmf(const QString& method);
+    /// Answers with an error page and that status, as a proxy in front of a broken gateway does.
+    void answerStatus(const QString& method, int status);
     /// Keeps calls waiting until `release`.
     void stall(const QString& method);
     /// Drops the connection half-way through the answer.

@@ -159,6 +159,18 @@ bool Touchscreen::shows(const Target& target) {
     return !items(target).isEmpty();
 }
 
+bool Touchscreen::inSight(const Target& target) {
+    const auto whole = [this](const QQuickItem* item) {
+        const QRectF area = item->mapRectToScene(item->boundingRect());
+        for (const QQuickItem* view = item->parentItem(); view; view = view->parentItem()) {
+            if (view->inherits("QQuickFlickable") && !view->mapRectToScene(view->boundingRect()).contains(area))
+                return false;
+        }
+        return window_.contentItem()->boundingRect().contains(area);
+    };
+    return std::ranges::any_of(items(target), whole);
+}
+
 QList<QQuickItem*> Touchscreen::items(const Target& target) {
     settle();
     return target.matches(*window_.contentItem());
@@ -318,6 +330,18 @@ void Touchscreen::choose(const Target& list, const QString& choice) {
     QQuickItem& box = item(list);
     tap(box, {1 - 12 / box.width(), 0.5});
     tap(withText(choice).in("dropDown"));
+}
+
+void Touchscreen::chooseInSight(const Target& list, const QString& choice) {
+    QQuickItem& box = item(list);
+    tap(box, {1 - 12 / box.width(), 0.5});
+    const QQuickItem& open = item("dropDown");
+    const QRectF sight = open.mapRectToScene(open.boundingRect()) & QRectF({}, window_.size());
+    for (QQuickItem* row : items(withText(choice).in("dropDown"))) {
+        if (sight.contains(row->mapRectToScene(row->boundingRect())))
+            return tap(*row);
+    }
+    refuse(list, "does not show " + choice + " when it opens");
 }
 
 void Touchscreen::screenshot(const QString& name) {

@@ -31,6 +31,8 @@ public:
     void settle();
 
     bool shows(const Target& target);
+    /// Some match lies whole in sight, within the window and every view that scrolls around it, without scrolling.
+    bool inSight(const Target& target);
     QList<QQuickItem*> items(const Target& target);
     /// The first match that nothing covers, else the first. Scrolls through the lists for a row not yet built.
     QQuickItem& item(const Target& target);
@@ -66,6 +68,8 @@ public:
     void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
     /// Opens a drop-down list or a combo box and taps one of its choices.
     void choose(const Target& list, const QString& choice);
+    /// The same in two taps: fails unless the open list shows the choice whole, without scrolling.
+    void chooseInSight(const Target& list, const QString& choice);
 
     /// Saves `build/screenshots/<locale>/<name>.png`. Fails if a key shows or a translated text is cut short.
     void screenshot(const QString& name);

@@ -116,6 +116,30 @@ TEST_F(BrowserSections, TheSearchNarrowsWhatShowsAndNothingElse) {
     EXPECT_TRUE(screen().shows(named("ico_favoris_on").in(card("ruzizi", "Coups de cœur"))));
 }
 
+TEST_F(BrowserSections, TheSearchBringsTheFirstSectionWithAMatchIntoView) {
+    openHome();
+    screen().resize({1024, 600});
+    const auto scrolled = [this] { return screen().property("scroll", "contentY").toInt(); };
+
+    // Only the last section holds it.
+    screen().fill("ti_find", "ventes");
+    EXPECT_TRUE(screen().inSight(card("grids", "Ventes privées")));
+    portray("HBrowser-search-below");
+
+    // The favourites, above the section in view, hold one too.
+    screen().tap(named("clear").in("ti_find"));
+    scrollTo("ruzizi");
+    screen().fill("ti_find", "coups");
+    EXPECT_EQ(scrolled(), 0);
+    EXPECT_TRUE(screen().inSight(card("favoris", "Coups de cœur")));
+
+    // Nothing matches anywhere: the view stays where the owner left it.
+    scrollTo("ruzizi");
+    const int atRuzizis = scrolled();
+    screen().fill("ti_find", "@@");
+    EXPECT_EQ(scrolled(), atRuzizis);
+}
+
 TEST_F(BrowserSections, TheSideMenuNarrowsAsTheSectionsDo) {
     shop.service.edit([](demo::Database& db) {
         db.radios.insert(

@@ -106,7 +106,7 @@ TEST_F(AmbianceEditor, ChecksAndSavesItsOwnFieldsWhenLeft) {
     openAmbiance("Samedi animé");
     screen().tap(named("bmp").in("AmbianceSheet"));
     screen().tap("picture15");
-    EXPECT_FALSE(screen().item(nameField()).isEnabled());
+    EXPECT_TRUE(screen().property(nameField(), "readOnly").toBool());
     screen().tap("bp_edit");
     EXPECT_TRUE(screen().item(nameField()).hasActiveFocus());
     screen().fill("ti_info", "Description");
@@ -128,6 +128,23 @@ TEST_F(AmbianceEditor, ChecksAndSavesItsOwnFieldsWhenLeft) {
     ASSERT_TRUE(kept);
     EXPECT_EQ(kept->info, "");
     EXPECT_EQ(kept->picnum, 15);
+}
+
+TEST_F(AmbianceEditor, ItsNameAndDescriptionLookEditableAndATapEditsThem) {
+    openHome();
+    openAmbiance("Samedi animé");
+    const Target description = named("ti_info").in("AmbianceSheet");
+    for (const Target& field : {nameField(), description}) {
+        EXPECT_EQ(screen().item(field).opacity(), 1);
+        EXPECT_TRUE(screen().property(field, "readOnly").toBool());
+    }
+    screen().tap(description);
+    EXPECT_TRUE(screen().item(description).hasActiveFocus());
+    screen().fill(description, "Busy afternoons");
+    EXPECT_FALSE(screen().property(nameField(), "readOnly").toBool());
+    screen().tap("bp_home");
+    relaunch();
+    EXPECT_EQ(ambiance("Samedi animé")->info, "Busy afternoons");
 }
 
 TEST_F(AmbianceEditor, AFilterKeepsItsTextUntilItsListHasCome) {
@@ -212,6 +229,9 @@ TEST_F(AmbianceEditor, RecycledRowsShowAndSaveTheirOwnLines) {
     tapStyle("Blues");
     EXPECT_EQ(screen().property("lst_selection", "atYBeginning"), true);
     EXPECT_EQ(screen().text(inLine(1, "ti_label")), "Opener");
+    // Named after its style, the new line is stored as the service names the style, and shown as the tiles show it.
+    EXPECT_EQ(sent("label"), "blues");
+    EXPECT_EQ(screen().text(inLine(0, "ti_label")), "Blues");
     screen().tap("bp_home");
     EXPECT_EQ(sent("label"), "Opener");
     EXPECT_EQ(callCount(SAVE_LINE), 3);

@@ -60,6 +60,27 @@ TEST_F(Finder, ASearchNeedsATextOrAStyle) {
     EXPECT_EQ(screen().text("notice"), qtTrId("recherche_hint"));
 }
 
+TEST_F(Finder, NamesTheRuziziThatItFillsAndEachTrackThatGoesIn) {
+    EXPECT_FALSE(screen().shows("grp_filling"));
+    tapStyle("Jazz");
+    const QString title = titleOf(0);
+    screen().tap(named("bp_add_ruzizi").in(track(0)));
+    screen().tap(rowWith("Idées à écouter").in("PopRuziziSelect"));
+    screen().tap("bp_save");
+    EXPECT_EQ(screen().text("lbl_filling"), "“" + title + "” is in “Idées à écouter”");
+    portray("PopFindMP3-added");
+
+    shop.clock.advance(3s);
+    EXPECT_EQ(screen().text("lbl_filling"), "Adding to “Idées à écouter”");
+    // A refused addition tells of nothing.
+    shop.service.refuse("ruZiziAddMedia");
+    screen().tap(named("bp_add_ruzizi").in(track(1)));
+    screen().tap(rowWith("Coups de cœur").in("PopRuziziSelect"));
+    screen().tap("bp_save");
+    screen().tap("alert_ok");
+    EXPECT_EQ(screen().text("lbl_filling"), "Adding to “Idées à écouter”");
+}
+
 TEST_F(Finder, EveryFilterSearchesAgain) {
     tapStyle("Disco");
     for (const char* box : {"cb_tempo_middle", "cb_tempo_up", "cb_sexe_feminin", "cb_sexe_masculin"})

@@ -37,6 +37,7 @@ TEST_F(Ruzizis, OneIsBuiltFromSearchResultsReorderedPlayedAndStillThereAfterALog
     portray("PopRuziziEdit-empty");
 
     screen().tap("bp_add_mp3");
+    EXPECT_EQ(screen().text("lbl_filling"), "Adding to “Brunch”");
     tapStyle("Jazz");
     const QString a = titleOf(0), b = titleOf(1), c = titleOf(2);
     screen().tap(named("bp_add_ruzizi").in(track(0)));

@@ -59,6 +59,22 @@ TEST_F(PlayerScreen, TheAccordionOpensOneSectionAtATime) {
     EXPECT_THAT(shownOf(panels), IsEmpty());
 }
 
+TEST_F(PlayerScreen, OnTheSmallestScreenAnOpenSectionLeavesEveryEntryInSight) {
+    core().showAskUpdate = true;
+    layout = Touchscreen::Layout::ByTheWindow;
+    openHome();
+    screen().resize({1024, 600});
+    const QStringList lines{"grp_ruzizi", "grp_ambiance", "grp_grid", "grp_comm", "grp_volumes_prg"};
+    for (const char* section : {"grp_ruzizi", "grp_ambiance", "grp_grid", "grp_comm"}) {
+        screen().tap(section);
+        for (const QString& line : lines)
+            EXPECT_TRUE(screen().inSight(line)) << line.toStdString() << " with " << section << " open";
+        EXPECT_TRUE(screen().inSight(named("bp_add").in("LeftMenu")) || QString(section) == "grp_comm") << section;
+        EXPECT_TRUE(screen().inSight("grp_update_available"));
+    }
+    portray("LeftMenu-small");
+}
+
 // The window lays out only what asks for it. A scrolling column once kept the width that it had before the screen
 // was placed, until the window changed size: the menu showed only its icons and the home sections lay on each other.
 TEST_F(PlayerScreen, TheMenuAndTheHomeAreLaidOutFromTheFirstFrame) {

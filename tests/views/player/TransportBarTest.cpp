@@ -46,6 +46,21 @@ TEST_F(TransportBar, ItsButtonsDriveThePlayer) {
     EXPECT_EQ(screen().text("lbl_position"), "-");
 }
 
+TEST_F(TransportBar, NextLooksDisabledWhileNothingPlaysToSkip) {
+    openHome();
+    const auto looksEnabled = [this] {
+        const QQuickItem& next = screen().item("grp_next");
+        EXPECT_EQ(next.isEnabled(), next.opacity() == 1);
+        return next.isEnabled();
+    };
+    EXPECT_TRUE(looksEnabled());
+    screen().tap("grp_pause");
+    EXPECT_FALSE(looksEnabled());
+    portray("ViewPlayer-paused");
+    screen().tap("grp_play");
+    EXPECT_TRUE(looksEnabled());
+}
+
 TEST_F(TransportBar, TheMusicWaitsForTheThumbButNotForATapOnTheTrack) {
     openHome();
     Recorded pauses(core(), RadioEvents::PLAYER_PAUSE);

@@ -156,7 +156,8 @@ TEST_F(AccountCopy, AnAccountIsCheckedGroupedAndCopiedTo) {
     screen().tap("grp_account_copy");
     tick("Siège");
     screen().tap("bp_change");
-    EXPECT_EQ(screen().text("ti_pass"), QString(qstrlen(MANAGER_PASSWORD), u'•'));
+    EXPECT_FALSE(screen().text("ti_pass").contains(MANAGER_PASSWORD));
+    EXPECT_THROW(screen().tap(named("reveal").in("ti_pass")), std::runtime_error);
 }
 
 TEST_F(AccountCopy, SelectionsPartsAndDeletionsFollowTheTaps) {
@@ -207,6 +208,8 @@ TEST_F(AccountCopy, APasswordIsKeptForItsOwnAccountBesideAnotherOfTheSameLogin) 
     tick("A");
     screen().tap("bp_change");
     screen().fill("ti_pass", EMPTY_PASSWORD);
+    screen().tap(named("reveal").in("ti_pass"));
+    EXPECT_EQ(screen().property("ti_pass", "displayText"), EMPTY_PASSWORD);
     screen().tap("bp_form_valide");
     EXPECT_THAT(rows(), ElementsAre("A", "vide", "B", "vide"));
 

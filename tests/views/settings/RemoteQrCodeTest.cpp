@@ -71,6 +71,7 @@ TEST_F(RemoteQrCode, APhoneReadsTheAccountsLinkAndItsFirstCommandClosesTheWindow
     remote.send(R"({"cmd":"pause","k1":"wrong"})");
     remote.send("not a command");
     EXPECT_EQ(openWindows(), 2);
+    shop.clock.advance(1s); // the wrong key holds every command back for a second
     remote.command("pause");
     EXPECT_EQ(openWindows(), 0);
     EXPECT_FALSE(shop.player().isPlaying());

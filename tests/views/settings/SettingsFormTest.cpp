@@ -68,6 +68,19 @@ TEST_F(SettingsForm, WhatIsSavedTakesEffectInTheRunningPlayer) {
     EXPECT_FALSE(core().shopIsOpen());
 }
 
+TEST_F(SettingsForm, OpeningHoursAreSetByTapsAloneOnTheSmallestScreen) {
+    shop.service.setAccount({{"CCC_BASIC_HORAIRES", "08:30,19:00"}});
+    openHome();
+    screen().resize({1024, 600});
+    openSettings();
+    screen().chooseInSight("_ddl_hour1", "10");
+    screen().chooseInSight("_ddl_min1", "05");
+    screen().chooseInSight("_ddl_hour2", "23");
+    screen().chooseInSight("_ddl_min2", "55");
+    save();
+    EXPECT_EQ(stored("CCC_BASIC_HORAIRES"), "10:05,23:55");
+}
+
 TEST_F(SettingsForm, TheChecksComeInOrderAndSaveNothing) {
     shop.service.setAccount({{"CCC_ACTIVITY", "forge"}, {"CCC_BASIC_HORAIRES", "09:00"}, {"CCC_SECOURS", "Gone;"}});
     openHome();
@@ -192,11 +205,15 @@ TEST_F(SettingsForm, AManagerSwitchesTheDeviceToAnotherShop) {
     EXPECT_EQ(managerList().jsonList("ar_logins").size(), 3);
     EXPECT_EQ(managerList().value("cli_niv_acces"), Value("lumen"));
 
+    // The account's password and the chosen one are stored: the eye reveals neither, and the save sends the chosen.
+    EXPECT_THROW(screen().tap("grp_mask"), std::runtime_error);
+    screen().tap("_ti_pass");
+    screen().type("typed");
+    screen().tap("grp_mask");
+    EXPECT_EQ(screen().property("_ti_pass", "displayText"), "typed");
     screen().choose("ddl_comptes", demo::Sibling::BRANCH);
-    EXPECT_NE(screen().property("_ti_pass", "displayText"), secret);
-    screen().tap("grp_mask");
-    EXPECT_EQ(screen().property("_ti_pass", "displayText"), secret);
-    screen().tap("grp_mask");
+    EXPECT_THROW(screen().tap("grp_mask"), std::runtime_error);
+    EXPECT_FALSE(screen().property("_ti_pass", "displayText").toString().contains(secret));
     portray("PopUpParams_accounts");
     save();
     screen().tap("alert_no");

@@ -23,6 +23,7 @@
     <message id="comm_periods_hint"><source></source><translation>An hour of 0 leaves that side open. Tap a period to choose it.</translation></message>
     <message id="comm_period_choose"><source></source><translation>Choose this period</translation></message>
     <message id="comm_periods_title"><source></source><translation>Broadcast periods</translation></message>
+    <message id="comm_silent"><source></source><translation>Plays 0 times an hour: slide the bar to hear it.</translation></message>
     <message id="comm_slots_empty"><source></source><translation>This account has no announcement slot yet.</translation></message>
     <message id="comm_slots_explanation"><source></source><translation>Each slot plays the chosen number of times an hour, during its periods. A folder plays its files in turn; untick a file to leave it out.</translation></message>
     <message id="comm_slots_title"><source></source><translation>Announcements and advertisements</translation></message>

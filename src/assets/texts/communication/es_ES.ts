@@ -23,6 +23,7 @@
     <message id="comm_periods_hint"><source></source><translation>Una hora en 0 deja ese lado abierto. Toque un periodo para elegirlo.</translation></message>
     <message id="comm_period_choose"><source></source><translation>Elegir este periodo</translation></message>
     <message id="comm_periods_title"><source></source><translation>Periodos de emisión</translation></message>
+    <message id="comm_silent"><source></source><translation>Suena 0 veces por hora: deslice la barra para oírlo.</translation></message>
     <message id="comm_slots_empty"><source></source><translation>Esta cuenta aún no tiene franjas de anuncios.</translation></message>
     <message id="comm_slots_explanation"><source></source><translation>Cada franja se emite el número de veces elegido por hora, durante sus periodos. Una carpeta emite sus archivos por turnos; desmarque un archivo para excluirlo.</translation></message>
     <message id="comm_slots_title"><source></source><translation>Anuncios y publicidad</translation></message>

@@ -23,6 +23,7 @@
     <message id="comm_periods_hint"><source></source><translation>Une heure à 0 laisse ce côté ouvert. Touchez une période pour la choisir.</translation></message>
     <message id="comm_period_choose"><source></source><translation>Choisir cette période</translation></message>
     <message id="comm_periods_title"><source></source><translation>Périodes de diffusion</translation></message>
+    <message id="comm_silent"><source></source><translation>Diffusé 0 fois par heure : faites glisser la barre pour l'entendre.</translation></message>
     <message id="comm_slots_empty"><source></source><translation>Ce compte n'a encore aucun créneau d'annonces.</translation></message>
     <message id="comm_slots_explanation"><source></source><translation>Chaque créneau est diffusé le nombre de fois choisi par heure, pendant ses périodes. Un dossier diffuse ses fichiers tour à tour ; décochez un fichier pour l'écarter.</translation></message>
     <message id="comm_slots_title"><source></source><translation>Annonces et publicités</translation></message>

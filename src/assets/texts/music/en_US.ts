@@ -7,10 +7,12 @@
     <message id="blacklist_hint"><source></source><translation>These tracks are left out of your music.</translation></message>
     <message id="blacklist_remove"><source></source><translation>Take off the blacklist</translation></message>
     <message id="blacklist_title"><source></source><translation>Blacklist</translation></message>
+    <message id="recherche_added_to"><source></source><translation>“%1” is in “%2”</translation></message>
     <message id="recherche_alerte_filtres"><source></source><translation>First choose a style, or type a title or an artist.</translation></message>
     <message id="recherche_duree"><source></source><translation>Length in minutes</translation></message>
     <message id="recherche_duree_max"><source></source><translation>To</translation></message>
     <message id="recherche_duree_min"><source></source><translation>From</translation></message>
+    <message id="recherche_filling"><source></source><translation>Adding to “%1”</translation></message>
     <message id="recherche_hint"><source></source><translation>Choose a style above, or type a title or an artist. The filters then narrow the results.</translation></message>
     <message id="recherche_make_ambiance"><source></source><translation>Make an ambiance from this track</translation></message>
     <message id="recherche_nothing"><source></source><translation>No track matches. Try other words or fewer filters.</translation></message>

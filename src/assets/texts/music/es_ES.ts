@@ -7,10 +7,12 @@
     <message id="blacklist_hint"><source></source><translation>Estas canciones quedan fuera de su música.</translation></message>
     <message id="blacklist_remove"><source></source><translation>Quitar de la lista negra</translation></message>
     <message id="blacklist_title"><source></source><translation>Lista negra</translation></message>
+    <message id="recherche_added_to"><source></source><translation>«%1» está en «%2»</translation></message>
     <message id="recherche_alerte_filtres"><source></source><translation>Primero elija un estilo, o escriba un título o un artista.</translation></message>
     <message id="recherche_duree"><source></source><translation>Duración en minutos</translation></message>
     <message id="recherche_duree_max"><source></source><translation>A</translation></message>
     <message id="recherche_duree_min"><source></source><translation>De</translation></message>
+    <message id="recherche_filling"><source></source><translation>Añadiendo a «%1»</translation></message>
     <message id="recherche_hint"><source></source><translation>Elija un estilo arriba, o escriba un título o un artista. Después, los filtros afinan los resultados.</translation></message>
     <message id="recherche_make_ambiance"><source></source><translation>Crear un ambiente a partir de esta canción</translation></message>
     <message id="recherche_nothing"><source></source><translation>Ninguna canción coincide. Pruebe con otras palabras o con menos filtros.</translation></message>

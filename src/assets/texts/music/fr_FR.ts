@@ -7,10 +7,12 @@
     <message id="blacklist_hint"><source></source><translation>Ces titres sont écartés de votre musique.</translation></message>
     <message id="blacklist_remove"><source></source><translation>Retirer de la liste noire</translation></message>
     <message id="blacklist_title"><source></source><translation>Liste noire</translation></message>
+    <message id="recherche_added_to"><source></source><translation>« %1 » est dans « %2 »</translation></message>
     <message id="recherche_alerte_filtres"><source></source><translation>Choisissez d’abord un style, ou saisissez un titre ou un artiste.</translation></message>
     <message id="recherche_duree"><source></source><translation>Durée en minutes</translation></message>
     <message id="recherche_duree_max"><source></source><translation>À</translation></message>
     <message id="recherche_duree_min"><source></source><translation>De</translation></message>
+    <message id="recherche_filling"><source></source><translation>Ajout à « %1 »</translation></message>
     <message id="recherche_hint"><source></source><translation>Choisissez un style ci-dessus, ou saisissez un titre ou un artiste. Les filtres affinent ensuite les résultats.</translation></message>
     <message id="recherche_make_ambiance"><source></source><translation>Créer une ambiance à partir de ce titre</translation></message>
     <message id="recherche_nothing"><source></source><translation>Aucun titre ne correspond. Essayez d’autres mots ou moins de filtres.</translation></message>

@@ -50,6 +50,8 @@ Item {
             anchors.topMargin: filters.height + Theme.gapSmall
 
             Column {
+                id: sections
+
                 objectName: "grp_content"
                 Layout.fillWidth: true
                 Layout.rightMargin: Theme.gapLarge - Theme.scrollBarSize
@@ -57,6 +59,8 @@ Item {
                 spacing: 0
 
                 Repeater {
+                    id: browsers
+
                     model: content.presenter.sections
 
                     HBrowser {
@@ -68,6 +72,22 @@ Item {
                         sightHeight: scroll.height
                     }
                 }
+            }
+        }
+
+        // A match out of sight would leave the owner before sections that say that nothing matches. The results
+        // read from the top: the first section that has one comes whole into view, or to the top of it.
+        Connections {
+            target: content.presenter
+
+            function onFirstMatchFound(place: int) {
+                sections.forceLayout()
+                const section = browsers.itemAt(place)
+                if (!section || (section.y >= scroll.contentY
+                                 && section.y + section.height <= scroll.contentY + scroll.height))
+                    return
+                const last = Math.max(0, sections.implicitHeight + Theme.gap - scroll.height)
+                scroll.contentY = Math.min(section.y, last)
             }
         }
 

@@ -65,6 +65,13 @@ HBrowserPresenter* MainContentPresenter::browser(const QString& mode) {
 
 void MainContentPresenter::find(const QString& text) {
     core().findPlaybleItem(text);
+    if (text.isEmpty())
+        return;
+    // The sections have narrowed themselves by now.
+    for (int place = 0; place < sections_.size(); ++place) {
+        if (browser(sections_[place])->strip()->count() > 0)
+            return emit firstMatchFound(place);
+    }
 }
 
 void MainContentPresenter::toggleSensitive() {

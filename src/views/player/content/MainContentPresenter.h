@@ -41,6 +41,8 @@ signals:
     void sectionsChanged();
     void hidesSensitiveChanged();
     void fallbackChanged();
+    /// A search has left something in the section of that place in `sections`, and in none above it.
+    void firstMatchFound(int section);
 
 private:
     void configure();

@@ -8,6 +8,8 @@ Rectangle {
     id: menu
 
     required property LeftMenuPresenter presenter
+    // On the smallest screen the logo and the gaps give up what an open section needs, so that with the update
+    // entry shown too, the entries below it stay in sight.
     readonly property bool compact: height < 640
     // What the five lines of the menu leave to the panel of the open section.
     readonly property real panelRoom: entries.height - 5 * Theme.touchSize - 4 * lines.spacing - Theme.gapTiny
@@ -18,12 +20,12 @@ Rectangle {
         anchors.fill: parent
         anchors.margins: 12
         anchors.rightMargin: 0
-        spacing: menu.compact ? Theme.gapSmall : 12
+        spacing: menu.compact ? Theme.gapTiny : 12
 
         Item {
             Layout.fillWidth: true
             Layout.rightMargin: 12
-            Layout.preferredHeight: menu.compact ? 48 : 100
+            Layout.preferredHeight: menu.compact ? 36 : 100
 
             Icon {
                 anchors.centerIn: parent

@@ -45,6 +45,7 @@ Rectangle {
         IconButton {
             objectName: "grp_next"
             anchors.verticalCenter: parent.verticalCenter
+            enabled: bar.presenter.maySkip
             width: 48
             height: 48
             iconName: "nextplay2"

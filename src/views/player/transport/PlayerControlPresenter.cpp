@@ -40,9 +40,14 @@ PlayerControlPresenter::PlayerControlPresenter(Presenter* screen)
         emit volumeChanged();
     });
     listen(PLAYER_SECOURS_MODE_CHANGE, &PlayerControlPresenter::mayMixChanged);
+    connect(&player(), &Boxplay::isPlayingChanged, this, &PlayerControlPresenter::maySkipChanged);
 }
 
 // The buttons
+
+bool PlayerControlPresenter::maySkip() const {
+    return player().isPlaying();
+}
 
 void PlayerControlPresenter::previous() {
     player().previous();

@@ -10,6 +10,8 @@ class PlayerControlPresenter : public Presenter {
     QML_ELEMENT
     QML_UNCREATABLE("A region of the player screen")
     Q_PROPERTY(bool offersPlay MEMBER offersPlay_ NOTIFY offersPlayChanged)
+    /// Only a track that plays or loads can be skipped.
+    Q_PROPERTY(bool maySkip READ maySkip NOTIFY maySkipChanged)
     Q_PROPERTY(bool muted READ isMuted NOTIFY mutedChanged)
     Q_PROPERTY(double volume READ volume NOTIFY volumeChanged)
     Q_PROPERTY(bool mayMix READ mayMix NOTIFY mayMixChanged)
@@ -23,6 +25,7 @@ public:
     explicit PlayerControlPresenter(Presenter* screen);
 
     bool isMuted() const;
+    bool maySkip() const;
     double volume() const;
     bool mayMix() const;
 
@@ -48,6 +51,7 @@ public:
 
 signals:
     void offersPlayChanged();
+    void maySkipChanged();
     void mutedChanged();
     void volumeChanged();
     void mayMixChanged();

@@ -15,8 +15,9 @@ class AmbianceLinePresenter : public Presenter {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A row of the ambiance editor")
-    /// What is typed goes out with the next save.
-    Q_PROPERTY(QString label MEMBER label_ NOTIFY labelChanged)
+    /// What is typed goes out with the next save. A line named after its style, as a new one is, shows that name
+    /// as the style tiles do, with a capital, and keeps it as it is stored until it is renamed.
+    Q_PROPERTY(QString label READ label WRITE setLabel NOTIFY labelChanged)
     Q_PROPERTY(QString picture READ picture CONSTANT)
     Q_PROPERTY(int percent READ percent NOTIFY saved)
     Q_PROPERTY(int genreCount READ genreCount NOTIFY saved)
@@ -30,6 +31,8 @@ public:
     /// The line is one that the service has saved: sent with id 0, it would be created again.
     AmbianceLinePresenter(Presenter* editor, Shared<AmbianceObjectItem> line);
 
+    QString label() const { return shownLabel_; }
+    void setLabel(const QString& text);
     QString picture() const;
     int percent() const;
     int genreCount() const;
@@ -63,6 +66,7 @@ private:
 
     const Shared<AmbianceObjectItem> line_;
     QString label_;
+    QString shownLabel_;
     FilterBoxes boxes_;
     QStringList offeredLanguages_;
     SelectionList languages_;

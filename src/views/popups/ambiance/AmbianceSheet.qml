@@ -3,16 +3,21 @@ import QtQuick.Layouts
 import Tessarune.Controls
 import Tessarune.Views
 
-// The picture, name and description of the ambiance being edited. The fields are locked until the pencil is tapped.
+// The picture, name and description of the ambiance being edited. The fields are read-only until the pencil or one of
+// them is tapped; they look as editable as they are.
 RowLayout {
     id: sheet
 
     required property PopAmbianceEditPresenter presenter
     property bool editing: false
 
+    function edit(field: Item) {
+        editing = true
+        Qt.callLater(field.forceActiveFocus)
+    }
+
     objectName: "AmbianceSheet"
     spacing: 12
-    onEditingChanged: Qt.callLater(nameField.forceActiveFocus)
 
     PictureChoice {
         Layout.preferredWidth: 184
@@ -29,26 +34,29 @@ RowLayout {
                 id: nameField
                 objectName: "ti_label"
                 Layout.fillWidth: true
-                enabled: sheet.editing
+                readOnly: !sheet.editing
                 placeholderText: qsTrId("all_name")
                 text: sheet.presenter.name
                 onTextEdited: sheet.presenter.name = text
+                onReleased: if (readOnly) sheet.edit(nameField)
             }
             ButtonSkin {
                 objectName: "bp_edit"
                 visible: !sheet.editing
                 iconName: "editpencil24x24"
                 Accessible.name: qsTrId("all_edit")
-                onClicked: sheet.editing = true
+                onClicked: sheet.edit(nameField)
             }
         }
         TextInputSkin {
+            id: infoField
             objectName: "ti_info"
             Layout.fillWidth: true
-            enabled: sheet.editing
+            readOnly: !sheet.editing
             placeholderText: qsTrId("all_description")
             text: sheet.presenter.description
             onTextEdited: sheet.presenter.description = text
+            onReleased: if (readOnly) sheet.edit(infoField)
         }
     }
 }

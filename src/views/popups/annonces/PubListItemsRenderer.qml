@@ -20,6 +20,7 @@ ListRow {
     required property bool mandatory
     required property bool panelOpen
     readonly property bool mayChange: presenter.mayEdit && !mandatory
+    readonly property bool silent: Math.round(frequency.value) === 0
 
     leftPadding: Theme.gapSmall
     rightPadding: Theme.gapTiny
@@ -92,14 +93,21 @@ ListRow {
             CheckBoxSkin {
                 objectName: "cb_enabled"
                 enabled: row.mayChange
+                // Switched on, a slot that plays no time in an hour is heard no more than one switched off.
+                opacity: !enabled || row.silent ? Theme.disabledOpacity : 1
                 checked: row.playing
                 text: qsTrId("comm_enabled")
                 onToggled: row.presenter.setEnabled(row.index, checked)
+
+                Tip {
+                    text: row.playing && row.silent ? qsTrId("comm_silent") : ""
+                }
             }
             ScrubBarWhiteSkin {
                 id: frequency
                 objectName: "sb_freq"
-                Layout.preferredWidth: 160
+                // Room enough for each step to stay under a finger that wavers; a long range shares what is left.
+                Layout.preferredWidth: Math.min(18 * (to - from), 360) + 20
                 enabled: row.mayChange
                 from: 0
                 to: Math.max(row.plays, 15)
@@ -114,6 +122,7 @@ ListRow {
                 horizontalAlignment: Text.AlignRight
                 text: Math.round(frequency.value) + "/h"
                 font: Theme.strongFont
+                color: row.silent ? Theme.textMuted : Theme.text
             }
             IconButton {
                 objectName: "grp_settings"

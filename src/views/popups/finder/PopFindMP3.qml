@@ -66,10 +66,28 @@ EditorFrame {
                 }
             }
 
-            FinderResults {
+            // The banner floats over the foot of the results, so that no row moves from under a finger when it
+            // first shows; the last rows can be scrolled out from under it.
+            Item {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                presenter: finder.presenter
+
+                FinderResults {
+                    anchors.fill: parent
+                    bottomMargin: filling.visible ? filling.height + Theme.gapSmall : 0
+                    presenter: finder.presenter
+                }
+                FinderFilling {
+                    id: filling
+
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    anchors.rightMargin: Theme.scrollBarSize + Theme.gapTiny
+                    presenter: finder.presenter
+
+                    Shadow {}
+                }
             }
         }
     }

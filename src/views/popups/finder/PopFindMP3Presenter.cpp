@@ -5,12 +5,20 @@
 #include "helpers/Tools.h"
 #include "models/AdminParamsItem.h"
 #include "models/CCConfig.h"
+#include "models/Radio.h"
+#include "platform/clock/Clock.h"
 #include "views/base/WindowStack.h"
 #include "views/popups/ambiance/PopAmbianceAddPresenter.h"
 #include "views/popups/filters/FilterChoices.h"
 #include "views/popups/tracks/PopBlacklistPresenter.h"
 
 namespace tessarune {
+namespace {
+
+/// Long enough to read a title, short enough to be gone before the next track is chosen.
+constexpr Milliseconds ADDED_NOTICE{3000};
+
+} // namespace
 
 PopFindMP3Presenter::PopFindMP3Presenter(const ViewContext& context)
     : EditorPresenter(context), styles_{{"name", [](const PickItem& style) { return Tools::firstUpper(style.label); }},
@@ -23,10 +31,36 @@ PopFindMP3Presenter::PopFindMP3Presenter(const ViewContext& context)
 
     listen(RadioEvents::FIND_MP3_RESULT, &PopFindMP3Presenter::showResults);
     listen(RadioEvents::BLACKLIST_UPDATED, &PopFindMP3Presenter::findQuietly);
+    listen(RadioEvents::RUZIZI_ADDED_MEDIA, &PopFindMP3Presenter::showAdded);
+    // Renamed or gone, it shows as it is.
+    connect(&core().listRuZizis, &ListNotifier::changed, this, &PopFindMP3Presenter::filledChanged);
+    if (core().current_ruzizi_rad)
+        ruziziId_ = core().current_ruzizi_rad->id;
     connect(&filters_, &FinderFiltersPresenter::edited, this, &PopFindMP3Presenter::find);
     connect(&core(), &RadioCore::commandsEnded, this, [this](const QObject* caller) {
         if (caller == this && stage_ == Searching)
             setStage(Idle);
+    });
+}
+
+QString PopFindMP3Presenter::ruziziName() const {
+    const Shared<Radio> ruzizi = core().listRuZizis.findById(ruziziId_);
+    return ruzizi ? ruzizi->name : QString();
+}
+
+// A duplicate that the user chose not to add again is announced too: it was in the RuZizi already.
+void PopFindMP3Presenter::showAdded(const Record& addition) {
+    const ValueList ruzizis = addition["radios"].toList();
+    if (ruzizis.isEmpty())
+        return;
+    ruziziId_ = ruzizis.first().toRecord()["id"].toInt();
+    justAdded_ = addition["media"].toRecord()["label"].toText();
+    emit filledChanged();
+    clock().after(ADDED_NOTICE, this, [this, addition = ++additions_] {
+        if (addition != additions_)
+            return;
+        justAdded_.clear();
+        emit filledChanged();
     });
 }
 

@@ -23,6 +23,10 @@ class PopFindMP3Presenter : public EditorPresenter {
     /// The account's rights when the results came.
     Q_PROPERTY(bool mayAddToRuzizi MEMBER mayAddToRuzizi_ NOTIFY rightsChanged)
     Q_PROPERTY(bool mayMakeAmbiance MEMBER mayMakeAmbiance_ NOTIFY rightsChanged)
+    /// The RuZizi that the last track added went to, or that the finder was opened to fill; empty while none.
+    Q_PROPERTY(QString ruzizi READ ruziziName NOTIFY filledChanged)
+    /// The title of the track that has just gone into it, for a moment; empty otherwise.
+    Q_PROPERTY(QString justAdded MEMBER justAdded_ NOTIFY filledChanged)
 
 public:
     /// Tells why the list of results is empty.
@@ -34,6 +38,7 @@ public:
     Rows* styles() { return &styles_; }
     FinderFiltersPresenter* filters() { return &filters_; }
     TrackListPresenter* results() { return &results_; }
+    QString ruziziName() const;
 
     /// A search that the user asks for needs a text or a style.
     Q_INVOKABLE void find();
@@ -48,6 +53,7 @@ signals:
     void selectedStyleChanged();
     void stageChanged();
     void rightsChanged();
+    void filledChanged();
     /// The same search is run again, and has been answered: between the two, the list can keep its place.
     void refreshing();
     void refreshed();
@@ -60,6 +66,7 @@ private:
     void clearResults();
     void showResults(const SharedList<MediaMP3>& found);
     void setStage(Stage stage) { change(stage_, stage, &PopFindMP3Presenter::stageChanged); }
+    void showAdded(const Record& addition);
 
     QString text_;
     RowModel<PickItem> styles_;
@@ -69,6 +76,10 @@ private:
     Stage stage_ = Idle;
     bool isRefresh_ = false;
     bool mayAddToRuzizi_ = false, mayMakeAmbiance_ = false;
+    int ruziziId_ = 0;
+    QString justAdded_;
+    /// Tells the notices of two additions apart, so that the first one's end leaves the second one's alone.
+    int additions_ = 0;
 };
 
 } // namespace tessarune

@@ -4,15 +4,24 @@
 #include "models/CCModels.h"
 #include "models/Radio.h"
 #include "platform/alerts/Alerts.h"
+#include "platform/clock/Clock.h"
 #include "views/popups/grid/GridRules.h"
 
 namespace tessarune {
+namespace {
+
+/// Long enough to find the new row with the eyes, short enough not to be taken for a selection.
+constexpr Milliseconds FRESH_MARK{2500};
+
+} // namespace
 
 GridElementsPresenter::GridElementsPresenter(Presenter* editor, GridEditorMemory& memory)
-    : Presenter(editor), memory_(memory), rows_{{"label", &CCModelItem::label},
-                                                {"type", &CCModelItem::type},
-                                                {"heldHours", heldHours},
-                                                {"allowedHours", allowedHours}} {
+    : Presenter(editor),
+      memory_(memory), rows_{{"label", &CCModelItem::label},
+                             {"type", &CCModelItem::type},
+                             {"heldHours", heldHours},
+                             {"allowedHours", allowedHours},
+                             {"runs", [](const CCModelItem& element) { return hourRuns(heldHours(element)); }}} {
     rows_.setKey(&CCModelItem::id);
 }
 
@@ -34,6 +43,24 @@ void GridElementsPresenter::show(SharedList<CCModelItem> elements) {
             element->label = "SUPPRIME";
     }
     filterGridDataProvider();
+}
+
+bool GridElementsPresenter::markAdded(const CCModelItem& asked) {
+    const auto added =
+        std::ranges::find_if(elements_, [&](const auto& element) { return isAddedFor(*element, asked); });
+    if (added == elements_.end())
+        return false;
+    fresh_ = *added;
+    emit changed();
+    if (freshRow() >= 0)
+        emit freshAdded(freshRow());
+    clock().after(FRESH_MARK, this, [this, marked = fresh_] {
+        if (fresh_ != marked)
+            return;
+        fresh_.reset();
+        emit changed();
+    });
+    return true;
 }
 
 void GridElementsPresenter::toggleHour(int row, int hour) {

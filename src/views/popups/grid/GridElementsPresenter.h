@@ -19,6 +19,8 @@ class GridElementsPresenter : public Presenter {
     /// 0 by name, 1 by first hour.
     Q_PROPERTY(int sortMode READ sortMode WRITE setSortMode NOTIFY changed)
     Q_PROPERTY(bool hideEmpty READ hidesEmpty WRITE setHideEmpty NOTIFY changed)
+    /// The row of the element just added, marked for a moment; -1 when none is.
+    Q_PROPERTY(int freshRow READ freshRow NOTIFY changed)
 
 public:
     GridElementsPresenter(Presenter* editor, GridEditorMemory& memory);
@@ -30,8 +32,12 @@ public:
     bool hidesEmpty() const { return memory_.filter_grid_active; }
     void setHideEmpty(bool on);
 
+    int freshRow() const { return fresh_ ? rows_.indexOf(fresh_) : -1; }
+
     /// The elements are switched to the day already.
     void show(SharedList<CCModelItem> elements);
+    /// Marks the element that the service has added for `asked`; false while there is none.
+    bool markAdded(const CCModelItem& asked);
 
     Q_INVOKABLE void toggleHour(int row, int hour);
     Q_INVOKABLE void askToDelete(int row);
@@ -39,6 +45,8 @@ public:
 
 signals:
     void changed();
+    /// An element has just been added, and the list should bring it into view.
+    void freshAdded(int row);
 
 private:
     void filterGridDataProvider();
@@ -46,6 +54,7 @@ private:
     GridEditorMemory& memory_;
     SharedList<CCModelItem> elements_;
     RowModel<CCModelItem> rows_;
+    Shared<CCModelItem> fresh_;
 };
 
 } // namespace tessarune

@@ -13,8 +13,12 @@ ListRow {
     // Bit H is hour H.
     required property int heldHours
     required property int allowedHours
+    // Such as "09:00–13:00": the cells alone leave the end of a run to be guessed.
+    required property string runs
     property GridElementsPresenter elements
 
+    // The element that was just added, for a moment.
+    highlighted: elements !== null && index === elements.freshRow
     leftPadding: 6
     rightPadding: 6
     topPadding: 0
@@ -44,6 +48,16 @@ ListRow {
                 Layout.leftMargin: Theme.gapSmall
                 text: row.label
                 font: Theme.strongFont
+            }
+            Label {
+                objectName: "lbl_runs"
+                Layout.leftMargin: Theme.gapSmall
+                Layout.rightMargin: Theme.gapTiny
+                visible: text !== ""
+                text: row.runs
+                font: Theme.captionFont
+                color: Theme.accent
+                elide: Text.ElideNone
             }
             // Made only while the row is touched: a programme shows many rows, and each has these two.
             Loader {
@@ -96,6 +110,9 @@ ListRow {
                     enabled: row.allowedHours & 1 << index
                     checkable: false
                     checked: row.heldHours & 1 << index
+                    // Held hours side by side form one bar, which reads as a run.
+                    joinsPrevious: checked && index > 0 && row.heldHours & 1 << (index - 1)
+                    joinsNext: checked && index < 23 && row.heldHours & 1 << (index + 1)
                     onClicked: row.elements.toggleHour(row.index, index)
                 }
             }

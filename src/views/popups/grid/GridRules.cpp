@@ -41,6 +41,25 @@ int allowedHours(const CCModelItem& element) {
     return maskOf([&](int hour) { return isInHourWindow(element.start, element.end, hour); });
 }
 
+QString hourRuns(int heldHours) {
+    const auto time = [](int hour) { return QString("%1:00").arg(hour, 2, 10, QChar('0')); };
+    QStringList runs;
+    for (int hour = 0; hour < HOURS_PER_DAY; ++hour) {
+        if (!(heldHours & 1 << hour))
+            continue;
+        const int start = hour;
+        while (hour + 1 < HOURS_PER_DAY && heldHours & 1 << (hour + 1))
+            ++hour;
+        runs.append(time(start) + QChar(0x2013) + time(hour + 1));
+    }
+    return runs.join(", ");
+}
+
+bool isAddedFor(const CCModelItem& element, const CCModelItem& asked) {
+    return element.modgrp_id == asked.modgrp_id && element.rad_id == asked.rad_id && element.amb_id == asked.amb_id &&
+           element.type() == asked.type();
+}
+
 Record addElementRequest(const CCModelItem& element, int clientid) {
     const Record entry{{"rad_id", element.rad_id},
                        {"amb_id", element.amb_id},

@@ -101,6 +101,15 @@ EditorFrame {
                 anchors.fill: parent
                 model: editor.elements.rows
                 delegate: GridListItemRenderer { elements: editor.elements }
+
+                Connections {
+                    target: editor.elements
+
+                    function onFreshAdded(row: int) {
+                        list.forceLayout()
+                        list.positionViewAtIndex(row, ListView.Contain)
+                    }
+                }
                 footer: Paragraph {
                     width: list.width
                     visible: list.count > 0

@@ -34,6 +34,7 @@ PopGridEditPresenter::PopGridEditPresenter(const ViewContext& context, Shared<CC
 
 void PopGridEditPresenter::setCcmgi(Shared<CCModelGroupeItem> grid) {
     ccmgi_ = std::move(grid);
+    awaited_.reset();
     picture_.edit(ccmgi_);
     form_.show(*ccmgi_);
     emit titleChanged();
@@ -80,6 +81,8 @@ void PopGridEditPresenter::resumeAsLeft() {
 
 void PopGridEditPresenter::showElements() {
     elements_.show(core().GridGetDataProvider(*ccmgi_, days_.value()));
+    if (awaited_ && elements_.markAdded(*awaited_))
+        awaited_.reset();
 }
 
 // A save made on the former record would reach the service, but not the lists of this device.
@@ -99,8 +102,10 @@ void PopGridEditPresenter::followReplacedRecords() {
 void PopGridEditPresenter::addElement(const Shared<CCModelItem>& element) {
     // The new element holds no hour yet, and would be hidden.
     elements_.setHideEmpty(false);
-    if (core().cconfig)
-        core().GridAddElements(addElementRequest(*element, core().cconfig->clientid));
+    if (!core().cconfig)
+        return;
+    awaited_ = element;
+    core().GridAddElements(addElementRequest(*element, core().cconfig->clientid));
 }
 
 } // namespace tessarune

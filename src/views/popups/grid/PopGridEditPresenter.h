@@ -57,6 +57,8 @@ private:
     GridElementsPresenter elements_{this, *memory_};
     PopGridAddElementPresenter addPanel_{this, *memory_};
     Subscriptions onAddPanel_;
+    /// What the add panel asked for, until the service's answer shows it.
+    Shared<CCModelItem> awaited_;
 };
 
 } // namespace tessarune

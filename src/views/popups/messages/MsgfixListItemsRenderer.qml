@@ -22,9 +22,8 @@ ListRow {
     enabled: !waiting
 
     // Signalling the row's own value sets back a box whose typed text was refused.
-    ComboBoxSkin {
+    TimeBox {
         objectName: "cb_hour"
-        inputMethodHints: Qt.ImhDigitsOnly
         model: row.presenter.hours
         currentIndex: row.hour
         onActivated: hour => hour < 0 ? row.hourChanged() : row.presenter.edit(row.index, row.message, hour, row.minute)
@@ -33,9 +32,8 @@ ListRow {
         text: ":"
         font: Theme.strongFont
     }
-    ComboBoxSkin {
+    TimeBox {
         objectName: "cb_min"
-        inputMethodHints: Qt.ImhDigitsOnly
         model: row.presenter.minutes
         currentIndex: row.minute
         onActivated: minute => minute < 0 ? row.minuteChanged() : row.presenter.edit(row.index, row.message, row.hour, minute)

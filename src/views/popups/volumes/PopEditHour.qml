@@ -57,10 +57,9 @@ FocusScope {
         }
     }
 
-    component TimePart: ComboBoxSkin {
+    component TimePart: TimeBox {
         Layout.preferredWidth: 70
         leftPadding: 10
         buttonWidth: 34
-        inputMethodHints: Qt.ImhDigitsOnly
     }
 }

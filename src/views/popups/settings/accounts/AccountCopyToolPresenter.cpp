@@ -113,7 +113,7 @@ void AccountCopyToolPresenter::ev_change() {
     const SavedAccount& account = accounts_[changed_];
     label_ = account.label;
     login_ = account.login;
-    password_ = account.pass;
+    password_.holdStored(account.pass);
     emit formChanged();
     group_.reloadGroups();
     group_.setSelection(account.groupe);
@@ -200,7 +200,7 @@ void AccountCopyToolPresenter::ev_valide() {
         return;
     if (label_.trimmed().isEmpty())
         return alert(qtTrId("params_err_nom_compte"));
-    core().toolCheckLogin(login_, password_, this);
+    core().toolCheckLogin(login_, password_.value(), this);
 }
 
 void AccountCopyToolPresenter::handler_check_login(const Value& result) {
@@ -209,7 +209,7 @@ void AccountCopyToolPresenter::handler_check_login(const Value& result) {
     if (!Mysql::decBoolean(result["actif"]))
         return alert(qtTrId("params_access_failed"));
     const SavedAccount entered{
-        .label = label_, .login = login_, .pass = password_, .selected = false, .groupe = group_.selection()};
+        .label = label_, .login = login_, .pass = password_.value(), .selected = false, .groupe = group_.selection()};
     if (state_ == AccountModify && changed_ >= 0 && changed_ < accounts_.size()) {
         SavedAccount& account = accounts_[changed_];
         account = {entered.label, entered.login, entered.pass, account.selected, entered.groupe};

@@ -2,6 +2,7 @@
 
 #include "components/widgets/selection/SelectionList.h"
 #include "platform/Value.h"
+#include "views/base/PasswordInput.h"
 #include "views/popups/settings/accounts/ListeGroupesPresenter.h"
 #include "views/popups/settings/accounts/SavedAccounts.h"
 
@@ -27,7 +28,7 @@ class AccountCopyToolPresenter : public Presenter {
     Q_PROPERTY(bool mayCopy READ mayCopy NOTIFY mayCopyChanged)
     Q_PROPERTY(QString label MEMBER label_ NOTIFY formChanged)
     Q_PROPERTY(QString login MEMBER login_ NOTIFY formChanged)
-    Q_PROPERTY(QString password MEMBER password_ NOTIFY formChanged)
+    Q_PROPERTY(tessarune::PasswordInput* password READ password CONSTANT)
     Q_PROPERTY(tessarune::ListeGroupesPresenter* group READ group CONSTANT)
 
 public:
@@ -45,6 +46,7 @@ public:
     QStringList filterGroups() const;
     QVariantMap parts() const;
     bool mayCopy() const;
+    PasswordInput* password() { return &password_; }
     ListeGroupesPresenter* group() { return &group_; }
     void setOnScreen(bool shown) { onScreen_ = shown; }
 
@@ -91,7 +93,7 @@ private:
     bool onScreen_ = false;
     QString label_;
     QString login_;
-    QString password_;
+    PasswordInput password_;
     ListeGroupesPresenter group_{this, GROUPS};
     /// The account that the form changes.
     int changed_ = -1;

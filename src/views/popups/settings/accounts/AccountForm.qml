@@ -46,11 +46,10 @@ SettingsPage {
             label: qsTrId("all_password")
             labelWidth: form.labelWidth
 
-            PasswordField {
+            PasswordInputField {
                 objectName: "ti_pass"
                 Layout.fillWidth: true
-                text: form.presenter.password
-                onTextEdited: form.presenter.password = text
+                input: form.presenter.password
             }
         }
         FormRow {

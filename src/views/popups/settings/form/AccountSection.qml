@@ -44,12 +44,11 @@ SettingsSection {
         label: qsTrId("all_password")
         labelWidth: section.labelWidth
 
-        PasswordField {
+        PasswordInputField {
             objectName: "_ti_pass"
             Layout.fillWidth: true
             revealName: "grp_mask"
-            text: section.presenter.password
-            onTextEdited: section.presenter.password = text
+            input: section.presenter.password
         }
     }
     FormRow {

@@ -13,7 +13,7 @@ namespace tessarune {
 AccountSectionPresenter::AccountSectionPresenter(Presenter* window) : Presenter(window) {
     const CCConfig& config = core().account();
     login_ = config.login;
-    password_ = config.pass;
+    password_.holdStored(config.pass);
     activity_ = Tools::getIndexFromField(RadioCore::ac_activity(), config.activity, &ActivityItem::value);
     LocalStores::adoptManagerList(platform().stores, config.cli_niv_acces, config.ar_niv_acces);
 }
@@ -28,7 +28,7 @@ QStringList AccountSectionPresenter::accounts() const {
 void AccountSectionPresenter::chooseAccount(int row) {
     const Value chosen = core().account().ar_niv_acces.value(row);
     login_ = chosen["CCC_LOGIN"].toText();
-    password_ = chosen["CCC_PASS"].toText();
+    password_.holdStored(chosen["CCC_PASS"].toText());
     emit credentialsChanged();
 }
 
@@ -47,11 +47,11 @@ void AccountSectionPresenter::storeActivity(CCConfig& config) const {
 }
 
 bool AccountSectionPresenter::namesOtherCredentials() const {
-    return login_ != core().account().login || password_ != core().account().pass;
+    return login_ != core().account().login || password_.value() != core().account().pass;
 }
 
 void AccountSectionPresenter::storeCredentials() {
-    core().saveLocalCredentials(login_, password_);
+    core().saveLocalCredentials(login_, password_.value());
 }
 
 } // namespace tessarune

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "views/base/PasswordInput.h"
 #include "views/base/Presenter.h"
 
 #include <QStringList>
@@ -14,7 +15,7 @@ class AccountSectionPresenter : public Presenter {
     QML_ELEMENT
     QML_UNCREATABLE("A section of the settings window")
     Q_PROPERTY(QString login MEMBER login_ NOTIFY credentialsChanged)
-    Q_PROPERTY(QString password MEMBER password_ NOTIFY credentialsChanged)
+    Q_PROPERTY(tessarune::PasswordInput* password READ password CONSTANT)
     /// The logins of the manager's accounts, and which of them the login field holds.
     Q_PROPERTY(QStringList accounts READ accounts CONSTANT)
     Q_PROPERTY(int account READ account NOTIFY credentialsChanged)
@@ -28,6 +29,7 @@ public:
 
     QStringList accounts() const;
     int account() const { return static_cast<int>(accounts().indexOf(login_)); }
+    PasswordInput* password() { return &password_; }
     /// Not for a hidden activity code, which the shop may not change.
     bool offersActivity() const;
     QStringList activities() const;
@@ -46,7 +48,7 @@ signals:
 
 private:
     QString login_;
-    QString password_;
+    PasswordInput password_;
     int activity_;
 };
 

@@ -8,10 +8,9 @@ SettingsSection {
 
     required property ShopHoursPresenter presenter
 
-    component TimeBox: ComboBoxSkin {
+    component TimePart: TimeBox {
         implicitWidth: 104
         placeholderText: "--"
-        inputMethodHints: Qt.ImhDigitsOnly
         validator: RegularExpressionValidator {
             regularExpression: /[0-9]{0,2}/
         }
@@ -25,7 +24,7 @@ SettingsSection {
         label: qsTrId("params_opening")
         labelWidth: 128
 
-        TimeBox {
+        TimePart {
             objectName: "_ddl_hour1"
             model: section.presenter.hourLabels
             currentIndex: section.presenter.openingHour
@@ -34,7 +33,7 @@ SettingsSection {
         Label {
             text: ":"
         }
-        TimeBox {
+        TimePart {
             objectName: "_ddl_min1"
             model: section.presenter.minuteLabels
             currentIndex: section.presenter.openingMinute
@@ -48,7 +47,7 @@ SettingsSection {
         label: qsTrId("params_closing")
         labelWidth: 128
 
-        TimeBox {
+        TimePart {
             objectName: "_ddl_hour2"
             model: section.presenter.hourLabels
             currentIndex: section.presenter.closingHour
@@ -57,7 +56,7 @@ SettingsSection {
         Label {
             text: ":"
         }
-        TimeBox {
+        TimePart {
             objectName: "_ddl_min2"
             model: section.presenter.minuteLabels
             currentIndex: section.presenter.closingMinute
