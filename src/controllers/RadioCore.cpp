@@ -78,8 +78,8 @@ void RadioCore::startPlaylist() {
     work_->playlists.queueActual();
 }
 
-void RadioCore::playlistRefused() {
-    work_->playlists.releaseRequestLater();
+void RadioCore::playlistRequestFailed() {
+    work_->playlists.requestFailed();
 }
 
 void RadioCore::clearPlaylists() {

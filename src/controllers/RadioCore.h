@@ -96,9 +96,9 @@ public:
     /// Queues `playlistActual` behind whatever the normal queue holds.
     void startPlaylist();
     void clearPlaylists();
-    /// The service has refused a playlist request: a minute later the loop may ask again, so that a passing refusal
-    /// does not leave the shop silent until the next hour.
-    void playlistRefused();
+    /// A playlist request has been refused, or no answer came: a minute later the loop may ask again, so that a passing
+    /// failure does not leave the shop silent until the next hour, and meanwhile fallback music fills the silence.
+    void playlistRequestFailed();
     /// Takes this minute's volume from the schedule, and has the player apply it.
     void updateMasterVolume();
     SharedList<Radio> getListSuggestionForNow() const;

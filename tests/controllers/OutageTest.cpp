@@ -37,6 +37,18 @@ protected:
         const auto matches = [&](const auto& sound) { return sound.address.startsWith(scheme) && sound.position > 1s; };
         return shop.clock.advanceUntil([&] { return std::ranges::any_of(shop.card().playing(), matches); }, limit);
     }
+    /// The longest time in which the sound card played nothing audible, second by second.
+    Milliseconds longestSilenceWithin(Milliseconds span) {
+        Milliseconds longest{}, silent{};
+        for (Milliseconds passed{}; passed < span; passed += 1s) {
+            shop.clock.advance(1s);
+            const bool audible =
+                std::ranges::any_of(shop.card().playing(), [](const auto& sound) { return sound.level > 0.001; });
+            silent = audible ? 0s : silent + 1s;
+            longest = std::max(longest, silent);
+        }
+        return longest;
+    }
     void expectTheHoursMusicOnceTheServiceIsBack(Milliseconds limit) {
         EXPECT_TRUE(isFallbackOn());
         shop.service.comeBack();
@@ -100,12 +112,24 @@ TEST_F(Outage, TheHoursTracksWaitForTheServiceWhileTheRotationIsRenewed) {
     expectTheHoursMusicOnceTheServiceIsBack(3min);
 }
 
-TEST_F(Outage, AShopWaitingForARefusedPlaylistHearsFallbackMusic) {
+/// How the request for the hour's playlist goes wrong.
+struct Failure {
+    const char* name;
+    void (*happen)(Shop&);
+};
+
+void PrintTo(const Failure& failure, std::ostream* out) {
+    *out << failure.name;
+}
+
+class FailedPlaylist : public Outage, public testing::WithParamInterface<Failure> {};
+
+TEST_P(FailedPlaylist, GivesTheShopFallbackMusicAtOnceUntilTheServiceAnswers) {
     launch();
     shop.clock.advance(10s);
-    shop.service.refuse("getPlaylist");
+    GetParam().happen(shop);
     shop.core().playGenreId(203);
-    EXPECT_TRUE(playsWithin(75s, "file:"));
+    EXPECT_TRUE(playsWithin(8s, "file:"));
     shop.clock.advance(5min);
     EXPECT_TRUE(playsWithin(1s, "file:"));
     shop.takeAlerts();
@@ -113,6 +137,51 @@ TEST_F(Outage, AShopWaitingForARefusedPlaylistHearsFallbackMusic) {
     shop.service.restoreAll();
     EXPECT_TRUE(playsWithin(3min, "http:"));
     EXPECT_EQ(shop.core().playlistActual->played_id, 203);
+    EXPECT_FALSE(isFallbackOn());
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, FailedPlaylist,
+                         testing::Values(Failure{"Refused", [](Shop& shop) { shop.service.refuse("getPlaylist"); }},
+                                         Failure{"Faulted", [](Shop& shop) { shop.service.fault("getPlaylist"); }},
+                                         Failure{"Cut", [](Shop& shop) { shop.service.cut("getPlaylist"); }},
+                                         Failure{"NotAmf",
+                                                 [](Shop& shop) { shop.service.answerNotAmf("getPlaylist"); }},
+                                         Failure{"Stalled",
+                                                 [](Shop& shop) {
+                                                     shop.clock.setPatience(200ms);
+                                                     shop.service.stall("getPlaylist");
+                                                 }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Outage, ASlowPlaylistEndsTheFallbackMusicThatCoveredItsWait) {
+    launch();
+    shop.clock.advance(10s);
+    shop.clock.setPatience(200ms);
+    shop.service.stall("getPlaylist");
+    shop.core().playGenreId(203);
+    ASSERT_TRUE(playsWithin(8s, "file:"));
+
+    // The answer comes in real time, while the simulated clock stands still.
+    shop.service.release();
+    ASSERT_TRUE(waitUntil([this] { return shop.core().playlistActual != nullptr; }));
+    EXPECT_TRUE(shop.clock.advanceUntil([this] { return !isFallbackOn(); }, 1s));
+    EXPECT_TRUE(playsWithin(3min, "http:"));
+    EXPECT_EQ(shop.core().playlistActual->played_id, 203);
+}
+
+TEST_F(Outage, AnHourWhosePlaylistIsRefusedBeginsWithFallbackMusic) {
+    launch();
+    shop.clock.advance(10s);
+    shop.service.refuse("getPlaylist");
+    shop.core().playlistPending.reset();
+    shop.advanceTo("10:59");
+    EXPECT_LE(longestSilenceWithin(15min), 5s);
+    ASSERT_TRUE(isFallbackOn());
+    shop.takeAlerts();
+
+    shop.service.restoreAll();
+    EXPECT_TRUE(playsWithin(3min, "http:"));
+    EXPECT_EQ(shop.core().playlistActual->hour, 11);
     EXPECT_FALSE(isFallbackOn());
 }
 

@@ -212,14 +212,19 @@ TEST(Playlist, AnHourWhoseLastTracksFailedToLoadIsAskedForAgain) {
     };
     shop.logIn();
     shop.showPlayer();
-    shop.clock.advance(60s);
-    EXPECT_EQ(requestsOfTheHour(), 1);
-    EXPECT_THAT(shop.card().playing(), IsEmpty());
+    // No track's end asks for more, so the spent playlist is asked for again at the next second; its two tracks fail
+    // too, and the fourth failure starts fallback music.
+    shop.clock.advance(6s);
+    EXPECT_EQ(requestsOfTheHour(), 2);
+    EXPECT_TRUE(shop.core().isSecoursMode);
 
     shop.service.restorePath("a.mp3");
-    shop.clock.advance(15s);
-    EXPECT_EQ(requestsOfTheHour(), 2);
-    EXPECT_THAT(shop.card().playing(), SizeIs(1));
+    EXPECT_TRUE(shop.clock.advanceUntil(
+        [&] {
+            return std::ranges::any_of(shop.card().playing(),
+                                       [&](const auto& sound) { return sound.address == track; });
+        },
+        2min));
 }
 
 TEST(Playlist, ALostRequestIsMadeAgainAMinuteLaterHoweverManyCallsFailMeanwhile) {
@@ -233,8 +238,13 @@ TEST(Playlist, ALostRequestIsMadeAgainAMinuteLaterHoweverManyCallsFailMeanwhile)
         shop.clock.advance(9s);
         EXPECT_THAT(shop.service.calls("getPlaylist"), SizeIs(1));
 
+        // Fallback music plays meanwhile, and the hour's tracks follow its entry.
         shop.service.restoreAll();
-        EXPECT_EQ(shop.nextHeard(4s).type, "mp3");
+        shop.clock.advance(4s);
+        const QList<demo::RemoteCall> calls = shop.service.calls("getPlaylist");
+        ASSERT_THAT(calls, SizeIs(testing::Ge(2)));
+        EXPECT_EQ(calls[1].arguments[0]["is_current_hour"], 1);
+        EXPECT_TRUE(shop.core().playlistActual);
     }
 }
 
@@ -255,6 +265,8 @@ TEST(Playlist, ARefusedPrefetchIsMadeAgainEachMinuteUntilTheServiceAgrees) {
 
 TEST(Playlist, ARunningPrefetchHoldsOtherRequestsUpForOneMinuteOnly) {
     Shop shop({.start = "2026-03-02 10:01:00"});
+    // Fallback music would end with the first answer of the service, and the wait with it.
+    shop.service.setAccount({{"CCC_SECOURS", ""}});
     shop.playMusic();
     shop.service.refuse("getPlaylist");
     shop.advanceTo(Offsets::at(10, Offsets(shop).prefetch));

@@ -8,6 +8,7 @@
 #include "support/SimulatedClock.h"
 
 #include <QCryptographicHash>
+#include <QTcpSocket>
 
 namespace tessarune::demo {
 namespace {
@@ -89,6 +90,39 @@ TEST_F(Wire, WhatIsStalledGoesOnWhenReleasedAndFailsWhenTheServiceGoesAway) {
         EXPECT_EQ(call, released ? Outcome::Result : Outcome::Unreachable);
         EXPECT_EQ(transfer->body.size() == 300'000, released);
     }
+}
+
+TEST_F(Wire, WhatTricklesComesAByteAtEachBeatAndWholeWhenReleased) {
+    service.serveGenerated("big.bin", 300'000);
+    service.tricklePath("big", 1000);
+    service.trickle("checkGateway");
+    std::optional<Outcome> call;
+    gateway.call("sorvanev2.checkGateway", {}, [&](const RemotingAnswer& answer) { call = answer.outcome; });
+    QTcpSocket socket;
+    const QUrl web(service.settings().urlWeb);
+    socket.connectToHost(web.host(), quint16(web.port()));
+    socket.write("GET /big.bin HTTP/1.1\r\nHost: " + web.authority().toUtf8() + "\r\n\r\n");
+    QByteArray received;
+    const auto hasBody = [&](qint64 size, Milliseconds limit = 30s) {
+        return waitUntil(
+            [&] {
+                received += socket.readAll();
+                return received.size() - received.indexOf("\r\n\r\n") - 4 >= size;
+            },
+            limit);
+    };
+    ASSERT_TRUE(hasBody(1000));
+    for (const qint64 size : {1001, 1002, 1003}) {
+        EXPECT_FALSE(hasBody(size, 200ms));
+        service.beat();
+        ASSERT_TRUE(hasBody(size));
+    }
+    EXPECT_FALSE(call);
+
+    service.release();
+    EXPECT_TRUE(hasBody(300'000));
+    EXPECT_TRUE(waitUntil([&] { return call.has_value(); }));
+    EXPECT_EQ(call, Outcome::Result);
 }
 
 TEST_F(Wire, TheWebServerHasWhatTheGatewayNamesAndNothingOutsideItsTree) {

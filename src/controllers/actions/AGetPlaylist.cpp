@@ -57,7 +57,7 @@ AGetPlaylist::AGetPlaylist(ActionContext context, const Record& request) : Actio
              }
              announce(RadioEvents::GET_PLAYLIST_PENDING_RESULT, playlist);
          },
-         {.refused = [this] { core().playlistRefused(); }});
+         {.refused = [this] { core().playlistRequestFailed(); }, .lost = [this] { core().playlistRequestFailed(); }});
 }
 
 } // namespace tessarune

@@ -28,7 +28,7 @@ struct Collaborators {
     PlaylistScheduler playlists{context, timetable};
     PlayModes playModes{context, playlists};
     Fallback fallback{context};
-    SilenceGuard silenceGuard{context};
+    SilenceGuard silenceGuard{context, playlists};
     SecondLoop loop{context, standby, timetable, playlists};
 };
 

@@ -135,6 +135,7 @@ void PlaylistScheduler::prefetch(const QDateTime& now) {
 
 void PlaylistScheduler::send(const Record& request) {
     release_.stop();
+    failed_ = false;
     core_.is_getPlaylist_running = true;
     core_.dispatch(Commands::GET_PLAYLIST, request, &core_);
 }
@@ -145,8 +146,14 @@ void PlaylistScheduler::releaseRequestLater() {
         release_.startOnce(PATIENCE);
 }
 
+void PlaylistScheduler::requestFailed() {
+    failed_ = true;
+    releaseRequestLater();
+}
+
 void PlaylistScheduler::file(const Shared<ServerPlaylistItem>& answer) {
     release_.stop();
+    failed_ = false;
     core_.is_getPlaylist_running = false;
     if (answer->listPlayableItems.isEmpty())
         CORE_LOG.error("playlist result: server return 0 mp3 !!!");

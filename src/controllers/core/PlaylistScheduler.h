@@ -37,6 +37,10 @@ public:
     /// A call has been lost, or the playlist request refused: if that request is still awaited, the loop may ask again
     /// in a minute.
     void releaseRequestLater();
+    /// The playlist request has been refused, or no answer came to it.
+    void requestFailed();
+    /// The last playlist request failed and none has been made since: no playlist is on its way.
+    bool hasRequestFailed() const { return failed_; }
 
 private:
     bool mustWaitForAnswer() const;
@@ -55,6 +59,7 @@ private:
     /// On the clock that never jumps, so that setting the time back cannot hold requests up.
     Milliseconds lastPrefetch_ = -24h;
     Timer release_;
+    bool failed_ = false;
     Subscriptions reactions_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "components/player/Boxplay.h"
 #include "controllers/RadioCore.h"
+#include "controllers/core/PlaylistScheduler.h"
 #include "controllers/core/SourceRules.h"
 #include "events/Commands.h"
 #include "events/RadioEvents.h"
@@ -12,18 +13,24 @@
 namespace tessarune {
 namespace {
 
-/// Longer than a lost or refused playlist request waits before it is made again.
+/// When the player can tell neither that a playlist request is on its way nor that it has failed: longer than a lost
+/// or refused one waits before it is made again.
 constexpr int SILENCE_LIMIT_SECONDS = 70;
+/// How long a playlist request may keep the shop silent before fallback music covers the wait. A service that answers
+/// does so in a second or two; one that hangs or trickles fails only after the transport's half a minute.
+constexpr int ANSWER_WAIT_SECONDS = 3;
 /// A playlist no longer than this is not asked for again when it has played, as at the end of a track.
 constexpr int SHORT_PLAYLIST_SECONDS = 60;
 
 } // namespace
 
-SilenceGuard::SilenceGuard(const CoreContext& context)
-    : core_(context.core), player_(context.player), minute_(context.platform.clock, [this] { breakSilence(); }) {
+SilenceGuard::SilenceGuard(const CoreContext& context, PlaylistScheduler& playlists)
+    : core_(context.core), player_(context.player), playlists_(playlists),
+      minute_(context.platform.clock, [this] { breakSilence(); }) {
     reactions_ += core_.listen(RadioEvents::PLAYER_SECOURS_MODE_CHANGE, this, &SilenceGuard::followMode);
     reactions_ += core_.listen(RadioEvents::TIMER_SECOND, this, &SilenceGuard::leaveFallbackIfServiceAnswered);
     reactions_ += core_.listen(RadioEvents::TIMER_SECOND, this, &SilenceGuard::watchForSilence);
+    reactions_ += core_.listen(RadioEvents::PLAYLIST_STARTED, this, &SilenceGuard::endCoverOnceAnswered);
 }
 
 void SilenceGuard::followMode() {
@@ -32,9 +39,13 @@ void SilenceGuard::followMode() {
     minute_.stop();
     if (std::exchange(hasIntervened_, false))
         renewSpentPlaylist();
+    if (!std::exchange(coversMissingPlaylist_, false) || !isProgrammeDue())
+        return;
+    // The playlist held is of an hour gone by, or spent: the loop asks only when none is held.
+    renewSpentPlaylist();
     // The service answers again, but the hour's playlist has not come yet: the rotation goes on, and the playing
     // entry is followed by the next one instead of silence.
-    if (std::exchange(coversMissingPlaylist_, false) && !core_.playlistActual && isProgrammeDue()) {
+    if (!core_.playlistActual) {
         CORE_LOG.warn("Still no playlist to play: fallback music meanwhile");
         enterFallback();
     }
@@ -44,16 +55,29 @@ void SilenceGuard::watchForSilence() {
     const bool silent = player_.isIdle() && isProgrammeDue() &&
                         (!core_.playlistActual || core_.playlistActual->total_duration > SHORT_PLAYLIST_SECONDS);
     withoutMusic_ = silent ? withoutMusic_ + 1 : 0;
-    if (withoutMusic_ < SILENCE_LIMIT_SECONDS)
+    // Nothing is on its way that would end the silence: the playlist request failed, and asking again at once would
+    // only fail again; or the hour's last tracks failed to load, and so no track's end asked for more.
+    const bool unanswered = playlists_.hasRequestFailed();
+    const bool awaited = core_.is_getPlaylist_running && !unanswered;
+    const bool spent = core_.playlistActual && !core_.is_getPlaylist_running;
+    if (withoutMusic_ < (awaited ? ANSWER_WAIT_SECONDS : unanswered || spent ? 1 : SILENCE_LIMIT_SECONDS))
         return;
     withoutMusic_ = 0;
-    // The last of the hour's tracks failed to load, so no track's end has asked for more.
-    if (core_.playlistActual) {
+    if (spent && !unanswered) {
         CORE_LOG.warn("The hour's tracks are spent: ask for more");
         return renewSpentPlaylist();
     }
-    CORE_LOG.warn("No playlist to play: fallback music meanwhile");
+    CORE_LOG.warn(unanswered ? "The playlist request failed: fallback music meanwhile"
+                  : awaited  ? "The playlist is slow to come: fallback music meanwhile"
+                             : "No playlist to play: fallback music meanwhile");
     enterFallback();
+}
+
+// The service has answered, so the mode ends as when a gateway check succeeds: the playing entry plays to its end, and
+// the hour's tracks follow it.
+void SilenceGuard::endCoverOnceAnswered() {
+    if (coversMissingPlaylist_ && core_.isSecoursMode)
+        core_.isInternetUp = true;
 }
 
 void SilenceGuard::enterFallback() {

@@ -55,6 +55,26 @@ struct DemoService::Parts {
         return settings.urlWeb + QUrl::toPercentEncoding(path, "/");
     }
 
+    /// From `from` on, the response a byte at each beat until the next release, and the rest at once after it.
+    HttpResponse trickled(HttpResponse response, qint64 from, std::stop_token stopping) {
+        const auto [epoch, beat] = disturbances.with([](State& state) { return std::pair(state.epoch, state.beat); });
+        response.read = [this, read = response.read, from, epoch, beat = std::make_shared<int>(beat),
+                         stopping](qint64 offset, qint64 limit) {
+            if (offset < from)
+                return read(offset, std::min(limit, from - offset));
+            switch (disturbances.awaitBeat(epoch, *beat, stopping)) {
+            case Disturbances::Pace::OneByte:
+                return read(offset, 1);
+            case Disturbances::Pace::Released:
+                return read(offset, limit);
+            case Disturbances::Pace::Stopped:
+                break;
+            }
+            return QByteArray();
+        };
+        return response;
+    }
+
     /// Waits for the next release, and never again once that has come.
     auto gate() {
         const int epoch = disturbances.with([](State& state) { return state.epoch; });
@@ -190,6 +210,12 @@ void DemoService::cut(const QString& method) {
     parts_->onCall(method, [](const RemoteCall&, const auto&, const Proceed& proceed) { return cutShort(proceed()); });
 }
 
+void DemoService::trickle(const QString& method) {
+    parts_->onCall(method, [&parts = *parts_](const RemoteCall&, const auto& request, const Proceed& proceed) {
+        return parts.trickled(proceed(), 0, request.stopping);
+    });
+}
+
 void DemoService::restore(const QString& method) {
     parts_->disturbances.with([&](State& state) { state.callRules.remove(method); });
 }
@@ -221,6 +247,12 @@ void DemoService::stallPath(const QString& path, qint64 afterBytes) {
     });
 }
 
+void DemoService::tricklePath(const QString& path, qint64 afterBytes) {
+    parts_->onPath(path, [&parts = *parts_, afterBytes](const auto& request, const Proceed& proceed) {
+        return parts.trickled(proceed(), afterBytes, request.stopping);
+    });
+}
+
 void DemoService::cutPath(const QString& path, std::optional<qint64> afterBytes) {
     parts_->onPath(path, [=](const auto&, const Proceed& proceed) { return cutShort(proceed(), afterBytes); });
 }
@@ -231,6 +263,10 @@ void DemoService::restorePath(const QString& path) {
 
 int DemoService::stalled() const {
     return parts_->disturbances.with([](State& state) { return state.stalled; });
+}
+
+void DemoService::beat() {
+    parts_->disturbances.with([](State& state) { ++state.beat; });
 }
 
 void DemoService::release() {

@@ -83,6 +83,8 @@ public:
     void stall(const QString& method);
     /// Drops the connection half-way through the answer.
     void cut(const QString& method);
+    /// Sends the head of each answer at once, then its body a byte at each `beat`, until `release`.
+    void trickle(const QString& method);
     void restore(const QString& method);
 
     // The web server. A path stands for all the paths that start with it, except in `serve`.
@@ -97,6 +99,8 @@ public:
     void failPath(const QString& path, int status = 404);
     /// Sends `afterBytes` of the body (with 0, not even the headers), then waits until `release`.
     void stallPath(const QString& path, qint64 afterBytes = 0);
+    /// Sends `afterBytes` of the body, then a byte at each `beat`, until `release`.
+    void tricklePath(const QString& path, qint64 afterBytes = 0);
     /// Drops the connection after `afterBytes` of the body; half-way by default.
     void cutPath(const QString& path, std::optional<qint64> afterBytes = {});
     void restorePath(const QString& path);
@@ -105,7 +109,9 @@ public:
 
     /// How many calls and transfers are being kept waiting.
     int stalled() const;
-    /// Lets what was stalled go on, and stalls nothing more.
+    /// Lets every trickle send one more byte. A test that trickles calls it at the pace it wants, on its clock.
+    void beat();
+    /// Lets what was stalled or trickles go on, and stalls nothing more.
     void release();
     /// Releases, and ends every disturbance and replaced answer. Served files stay.
     void restoreAll();

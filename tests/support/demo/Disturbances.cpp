@@ -13,6 +13,16 @@ bool Disturbances::stall(int epoch, std::stop_token stopping) {
     return released;
 }
 
+Disturbances::Pace Disturbances::awaitBeat(int epoch, int& beat, std::stop_token stopping) {
+    std::unique_lock lock(mutex_);
+    if (!changed_.wait(lock, stopping, [&] { return state_.epoch != epoch || state_.beat != beat; }))
+        return Pace::Stopped;
+    if (state_.epoch != epoch)
+        return Pace::Released;
+    beat = state_.beat;
+    return Pace::OneByte;
+}
+
 HttpResponse Disturbances::onCall(const demo::RemoteCall& call, const HttpRequest& request, const Proceed& proceed) {
     const CallRule rule = with([&](State& state) {
         if (state.recording)

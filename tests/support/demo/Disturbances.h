@@ -28,6 +28,17 @@ public:
         /// Raised to end the stalls that began before.
         int epoch = 0;
         int stalled = 0;
+        /// Raised to let each trickle send one more byte.
+        int beat = 0;
+    };
+
+    /// What a trickle does next.
+    enum class Pace {
+        OneByte,
+        /// The rest, at once.
+        Released,
+        /// Nothing more: the server stops.
+        Stopped,
     };
 
     /// Runs `use` on the state under the lock.
@@ -39,6 +50,8 @@ public:
 
     /// Keeps a server's thread waiting while the epoch is `epoch`; false when the server stops instead.
     bool stall(int epoch, std::stop_token stopping);
+    /// Keeps a server's thread waiting for the beat after `beat`, which it then takes, while the epoch is `epoch`.
+    Pace awaitBeat(int epoch, int& beat, std::stop_token stopping);
 
     demo::HttpResponse onCall(const demo::RemoteCall& call, const demo::HttpRequest& request,
                               const Proceed& proceed) override;

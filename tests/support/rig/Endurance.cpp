@@ -15,8 +15,11 @@
 namespace tessarune::test {
 namespace {
 
-constexpr std::array FAULTS{Fault::Outage, Fault::Stall,         Fault::Refusal,
-                            Fault::Cut,    Fault::BrokerRestart, Fault::ClockJump};
+constexpr std::array FAULTS{Fault::Outage,        Fault::Stall,     Fault::Refusal,          Fault::Cut,
+                            Fault::BrokerRestart, Fault::ClockJump, Fault::TricklingGateway, Fault::TricklingWeb};
+/// How long, in real time, the simulated clock waits for a transfer that has just begun, while a fault keeps some
+/// from ever ending.
+constexpr Milliseconds IMPATIENCE = 200ms;
 /// Within a day counted from the start of the run, the faults begin between these two times after it.
 constexpr Milliseconds FIRST_FAULT = 90min;
 constexpr Milliseconds LAST_FAULT = 19h + 30min;
@@ -76,6 +79,10 @@ QString nameOf(Fault fault) {
         return "broker restart";
     case Fault::ClockJump:
         return "clock jump";
+    case Fault::TricklingGateway:
+        return "trickling gateway";
+    case Fault::TricklingWeb:
+        return "trickling web";
     }
     return {};
 }
@@ -86,7 +93,7 @@ struct Endurance::Plan {
         Fault fault;
         Milliseconds start;
         Milliseconds end;
-        /// How far a clock jump sets the clock wrong; how far into a file a stall hangs.
+        /// How far a clock jump sets the clock wrong; how far into a file a stall hangs or a trickle begins.
         qint64 amount = 0;
 
         /// Whatever happens meanwhile may be its doing.
@@ -110,7 +117,7 @@ struct Endurance::Plan {
                 step.end = step.start + Milliseconds(uniform(30'000, 12 * 60'000)) / 1000 * 1000;
                 if (step.fault == Fault::ClockJump)
                     step.amount = uniform(2 * 60, 40 * 60) * (uniform(0, 1) ? 1 : -1);
-                if (step.fault == Fault::Stall)
+                if (step.fault == Fault::Stall || step.fault == Fault::TricklingWeb)
                     step.amount = uniform(0, 1) * 50'000;
                 steps.append(step);
             }
@@ -240,6 +247,13 @@ struct Endurance::Watch {
         kind.longestSilence = std::max(kind.longestSilence, length);
         if (qEnvironmentVariableIsSet("TESSARUNE_TEST_LOG") && length >= 5s)
             qInfo().noquote() << "silence" << shop.clock.now().toString("yyyy-MM-dd HH:mm:ss") << length.count() / 1000;
+        if (length > LONGEST_SILENCE) {
+            report.problems.append(
+                QString("%1 s of silence %2, from %3")
+                    .arg(length.count() / 1000)
+                    .arg(step ? "in a " + nameOf(step->fault) : QString("with no fault about"))
+                    .arg(shop.clock.now().addMSecs(-length.count()).toString("yyyy-MM-dd HH:mm:ss")));
+        }
         if (step && now > step->end + RECOVERY) {
             report.problems.append(QString("The music came back %1 after the end of a %2, at %3")
                                        .arg(minutes(now - step->end), nameOf(step->fault),
@@ -308,6 +322,12 @@ Endurance::Report Endurance::run() {
     watch_ = std::make_unique<Watch>(shop_, plan, report);
     SimulatedClock& clock = shop_.clock;
     DemoService& service = shop_.service;
+    Timer trickle(clock, [&service] { service.beat(); });
+    const auto endTrickle = [&service, &clock, &trickle] {
+        trickle.stop();
+        service.restoreAll();
+        clock.setPatience(SimulatedClock::DEFAULT_PATIENCE);
+    };
 
     // What happens when: the start or end of a fault, or the end of a day.
     QMultiMap<Milliseconds, std::function<void()>> agenda;
@@ -326,7 +346,7 @@ Endurance::Report Endurance::run() {
             break;
         case Fault::Stall:
             agenda.insert(step.start, [&service, &clock, step] {
-                clock.setPatience(200ms);
+                clock.setPatience(IMPATIENCE);
                 service.stall({});
                 service.stallPath({}, step.amount);
             });
@@ -362,6 +382,22 @@ Endurance::Report Endurance::run() {
             agenda.insert(step.start, [&clock, step] { clock.jumpTo(clock.now().addSecs(step.amount)); });
             agenda.insert(step.end, [&clock, step] { clock.jumpTo(clock.now().addSecs(-step.amount)); });
             break;
+        case Fault::TricklingGateway:
+            agenda.insert(step.start, [&service, &clock, &trickle] {
+                clock.setPatience(IMPATIENCE);
+                service.trickle({});
+                trickle.startRepeating(TRICKLE);
+            });
+            agenda.insert(step.end, endTrickle);
+            break;
+        case Fault::TricklingWeb:
+            agenda.insert(step.start, [&service, &clock, &trickle, step] {
+                clock.setPatience(IMPATIENCE);
+                service.tricklePath({}, step.amount);
+                trickle.startRepeating(TRICKLE);
+            });
+            agenda.insert(step.end, endTrickle);
+            break;
         }
     }
     for (int day = 1; day <= options_.days; ++day) {
@@ -386,11 +422,11 @@ Endurance::Report Endurance::run() {
 }
 
 QString Endurance::table(const Report& report) {
-    QStringList lines{"fault            times  longest silence  alerts"};
+    QStringList lines{"fault               times  longest silence  alerts"};
     for (const auto& [fault, kind] : report.kinds.asKeyValueRange()) {
         lines.append(
             QString("%1 %2  %3  %4")
-                .arg(nameOf(fault), -15)
+                .arg(nameOf(fault), -18)
                 .arg(kind.times, 6)
                 .arg(QString::number(std::chrono::duration<double>(kind.longestSilence).count(), 'f', 0) + " s", 15)
                 .arg(kind.alerts, 6));

@@ -22,6 +22,10 @@ enum class Fault {
     BrokerRestart,
     /// The device's clock is set wrong, and later right again.
     ClockJump,
+    /// The service's answers come a byte every few seconds.
+    TricklingGateway,
+    /// Pictures, fallback files and tracks come a byte every few seconds, from their start or from half-way.
+    TricklingWeb,
 };
 
 QString nameOf(Fault fault);
@@ -50,6 +54,10 @@ public:
     static constexpr char OPENING_HOURS[] = "07:00,02:30";
     /// How long after a fault its effects may last: what happens meanwhile is counted against it.
     static constexpr Milliseconds RECOVERY = 10min;
+    /// The longest silence in opening hours that the shop may have, whatever the fault: more is a problem.
+    static constexpr Milliseconds LONGEST_SILENCE = 20s;
+    /// How often a trickling server sends a byte.
+    static constexpr Milliseconds TRICKLE = 3s;
 
     struct Kind {
         int times = 0;
@@ -73,8 +81,8 @@ public:
         QList<double> residentMemory;
         QList<double> anonymousMemory;
         QList<double> heapMemory;
-        /// Whatever shows a fault of the player: a missed or repeated message, music that does not come back, the
-        /// remote control not reconnected, an alert while nothing goes wrong.
+        /// Whatever shows a fault of the player: a silence longer than `LONGEST_SILENCE`, a missed or repeated message,
+        /// music that does not come back, the remote control not reconnected, an alert while nothing goes wrong.
         QStringList problems;
     };
 
