@@ -1,10 +1,10 @@
 #include "platform/http/HttpClient.h"
 
-#include "platform/ScriptedServer.h"
 #include "platform/http/Address.h"
 #include "support/Files.h"
 #include "support/SimulatedClock.h"
 #include "support/Testing.h"
+#include "support/demo/ScriptedServer.h"
 
 #include <QDeadlineTimer>
 #include <QSslConfiguration>

@@ -3,7 +3,7 @@
 #include "demo/DemoShop.h"
 #include "demo/net/Broker.h"
 #include "platform/MqttPieces.h"
-#include "platform/ScriptedServer.h"
+#include "support/demo/ScriptedServer.h"
 
 #include "support/SimulatedClock.h"
 #include "support/Testing.h"

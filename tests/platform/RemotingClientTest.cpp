@@ -1,11 +1,11 @@
 #include "platform/amf/RemotingClient.h"
 
-#include "platform/ScriptedServer.h"
 #include "platform/http/HttpClient.h"
 #include "support/Files.h"
 #include "support/Paths.h"
 #include "support/SimulatedClock.h"
 #include "support/Testing.h"
+#include "support/demo/ScriptedServer.h"
 
 #include <QDeadlineTimer>
 #include <QTemporaryDir>

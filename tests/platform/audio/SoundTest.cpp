@@ -1,7 +1,7 @@
-#include "platform/ScriptedServer.h"
 #include "platform/audio/CardRig.h"
 #include "platform/audio/FrameStore.h"
 #include "platform/audio/Mp3Scanner.h"
+#include "support/demo/ScriptedServer.h"
 
 #include <malloc.h>
 

@@ -1,4 +1,4 @@
-#include "platform/ScriptedServer.h"
+#include "support/demo/ScriptedServer.h"
 
 #include <QSslSocket>
 
