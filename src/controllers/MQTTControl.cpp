@@ -34,7 +34,7 @@ BrokerAccount brokerAccountOf(const CCConfig& account) {
 } // namespace
 
 MQTTControl::MQTTControl(const Platform& platform, RadioCore& core, Boxplay& player)
-    : platform_(platform), core_(core), player_(player), keyBackOff_(platform.clock) {
+    : platform_(platform), core_(core), player_(player), keyBackOff_(platform.clock), complaintBudget_(platform.clock) {
     using namespace RadioEvents;
     reports_ += core.listen(PLAYER_LOAD_SOUND, [this](const QueueItem& entry) {
         publish(Publications::loadSound(entry, core_, platform_.clock.now()));
@@ -100,44 +100,41 @@ void MQTTControl::receive(const QByteArray& payload) {
     switch (message.verdict) {
     case IncomingMessage::NotJson:
         MQTT_LOG.error("Publish: json error !");
-        complain("json error", "json");
-        break;
+        if (mayComplain())
+            complain("json error", "json");
+        return;
     case IncomingMessage::NoCommand:
-        complain("no cmd", "format");
-        break;
+        if (mayComplain())
+            complain("no cmd", "format");
+        return;
     case IncomingMessage::NoKey:
-        complain("no K1", "format");
+        if (mayComplain())
+            complain("no K1", "format");
         MQTT_LOG.error("Publish: no K1 !");
-        break;
+        return;
     case IncomingMessage::WrongKey:
-    case IncomingMessage::Accepted:
-        if (message.keyCompared && !passesKeyCheck(message.verdict == IncomingMessage::Accepted))
-            break;
-        if (carryOut(message.command, {core_, player_, platform_.runtime, *this}))
-            dispatch(RadioEvents::MQTT_MSG_IN, message.command, this);
+        if (keyBackOff_.judge(false) == KeyBackOff::Refused)
+            refuseKey();
+        return;
+    case IncomingMessage::RightKey:
+        if (keyBackOff_.judge(true) == KeyBackOff::Ignored)
+            return;
+        break;
+    case IncomingMessage::Unkeyed:
         break;
     }
-}
-
-bool MQTTControl::passesKeyCheck(bool keyIsRight) {
-    switch (keyBackOff_.judge(keyIsRight)) {
-    case KeyBackOff::Ignored:
-        return false;
-    case KeyBackOff::Refused:
-        refuseKey();
-        return false;
-    case KeyBackOff::Admitted:
-        return true;
-    }
-    return false;
+    if (carryOut(message.command, {core_, player_, platform_.runtime, *this}))
+        dispatch(RadioEvents::MQTT_MSG_IN, message.command, this);
 }
 
 void MQTTControl::refuseKey() {
-    if (++core_.k1_error_count >= 2) {
-        complain(QString("erreur K1 nbr:%1<br>Soit il y a 2 Voredured pour 1 player ou bien tentative de hack. "
-                         "Une valeur trop élevée de nbr signifie une tentative de piratage")
-                     .arg(core_.k1_error_count),
-                 "k1");
+    if (++core_.k1_error_count >= 2 && mayComplain()) {
+        QString line = QString("erreur K1 nbr:%1<br>Soit il y a 2 Voredured pour 1 player ou bien tentative de hack. "
+                               "Une valeur trop élevée de nbr signifie une tentative de piratage")
+                           .arg(core_.k1_error_count);
+        if (const int ignored = keyBackOff_.takeIgnored())
+            line += QString("<br>commandes ignorées après une clé K1 erronée: %1").arg(ignored);
+        complain(line, "k1");
     }
     // A wrong key is likely to be another player's right one.
     MQTT_LOG.error(QString("Publish: K1 error ") + IncomingMessage::MASK);
@@ -145,17 +142,23 @@ void MQTTControl::refuseKey() {
     publish(Publications::wrongKey());
 }
 
-// Calls reach the service one at a time, so a flood of bad payloads would keep the playlist request waiting.
-void MQTTControl::complain(const QString& message, const QString& type) {
+// Calls reach the service one at a time, so a flood of bad payloads would keep the playlist request waiting; and
+// anyone who may publish on the command topic could otherwise make the player call the service as fast as it sends.
+bool MQTTControl::mayComplain() {
     if (!core_.isPending(Commands::LOG_MQTT))
         complaintsInARow_ = 0;
-    if (complaintsInARow_ == MAX_COMPLAINTS_IN_A_ROW)
-        return;
+    if (complaintsInARow_ == MAX_COMPLAINTS_IN_A_ROW) {
+        complaintBudget_.drop();
+        return false;
+    }
+    return complaintBudget_.allows();
+}
+
+void MQTTControl::complain(QString message, const QString& type) {
     ++complaintsInARow_;
-    QString line = message;
-    if (const int ignored = keyBackOff_.takeIgnored())
-        line += QString("<br>commandes ignorées après une clé K1 erronée: %1").arg(ignored);
-    core_.logMQTT(line, type);
+    if (const int dropped = complaintBudget_.takeDropped())
+        message += QString("<br>rapports non envoyés: %1").arg(dropped);
+    core_.logMQTT(message, type);
 }
 
 } // namespace tessarune

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controllers/remote/KeyBackOff.h"
+#include "controllers/remote/ReportBudget.h"
 #include "events/EventDispatcher.h"
 #include "platform/Living.h"
 
@@ -37,18 +38,18 @@ public:
 private:
     void publishOn(const char* subtopic, const Record& message);
     void receive(const QByteArray& payload);
-    /// Whether a command that had its key compared may be carried out.
-    bool passesKeyCheck(bool keyIsRight);
     void refuseKey();
-    /// Sends a line to the service's log, unless too many are still on their way. It tells how many commands were
-    /// ignored since the last line.
-    void complain(const QString& message, const QString& type);
+    /// Whether a line may go to the service's log now: one a minute, and none while ten are still on their way.
+    bool mayComplain();
+    /// Sends a line to the service's log, which tells how many lines were held back since the last one.
+    void complain(QString message, const QString& type);
 
     const Platform& platform_;
     RadioCore& core_;
     Boxplay& player_;
     std::unique_ptr<BrokerLink> link_;
     KeyBackOff keyBackOff_;
+    ReportBudget complaintBudget_;
     /// Since the service last had answered them all.
     int complaintsInARow_ = 0;
     Subscriptions reports_;

@@ -1,5 +1,6 @@
 #include "controllers/MQTTControl.h"
 #include "controllers/remote/IncomingMessage.h"
+#include "controllers/remote/ReportBudget.h"
 #include "demo/data/Table.h"
 #include "demo/net/Broker.h"
 #include "demo/net/Certificate.h"
@@ -267,7 +268,7 @@ TEST_F(RemoteControl, AWrongKeyMakesEveryCommandWaitEverLonger) {
 
     // Each delay is told by the first wrong key that is answered again. Before the first, 49 wrong keys, the right
     // one and the first probe were ignored.
-    const QList<Milliseconds> delays{1s, 2s, 4s, 8s, 16s, 32s, 64s, 128s, 256s, 300s, 300s};
+    const QList<Milliseconds> delays{1s, 2s, 4s, 8s, 16s, 16s, 16s};
     for (const Milliseconds delay : delays) {
         shop.clock.advance(delay - 100ms);
         wrongKey();
@@ -276,16 +277,20 @@ TEST_F(RemoteControl, AWrongKeyMakesEveryCommandWaitEverLonger) {
         wrongKey();
         EXPECT_EQ(answers(), 1) << delay.count();
     }
+    // A report a minute: the one of the second wrong key, then the one of a minute later, which tells the commands
+    // ignored and the reports held back since.
     const QStringList complaints = remoteLog();
-    ASSERT_THAT(complaints, SizeIs(delays.size()));
+    ASSERT_THAT(complaints, SizeIs(2));
     EXPECT_THAT(complaints[0].toStdString(),
-                testing::MatchesRegex(".*nbr:2<br>.*<br>commandes ignorées après une clé K1 erronée: 51"));
+                testing::MatchesRegex("k1: erreur K1 nbr:2<br>.*piratage<br>commandes ignorées après une clé K1 "
+                                      "erronée: 51"));
     EXPECT_THAT(complaints[1].toStdString(),
-                testing::EndsWith("piratage<br>commandes ignorées après une clé K1 erronée: 1"));
+                testing::MatchesRegex("k1: erreur K1 nbr:8<br>.*piratage<br>commandes ignorées après une clé K1 "
+                                      "erronée: 6<br>rapports non envoyés: 5"));
 
     app.command("pause");
     EXPECT_FALSE(player.isPaused());
-    shop.clock.advance(300s);
+    shop.clock.advance(16s);
     app.command("pause");
     EXPECT_TRUE(player.isPaused());
     EXPECT_EQ(obeyed.count(), 2);
@@ -296,6 +301,30 @@ TEST_F(RemoteControl, AWrongKeyMakesEveryCommandWaitEverLonger) {
     app.command("play");
     EXPECT_FALSE(player.isPaused());
     EXPECT_EQ(core.k1_error_count, 1 + delays.size() + 1);
+}
+
+TEST_F(RemoteControl, ASenderOfWrongKeysMutesTheRemoteOnlyWhileItSends) {
+    startMusic();
+    // Seven minutes of wrong keys, two a second, while the shop's application sends its command every 6 s.
+    const auto shopAsks = [&](Milliseconds now) {
+        if (now % 6s == 0ms)
+            app.command(obeyed.count() % 2 ? "muteOff" : "muteOn");
+    };
+    Milliseconds now = 0ms;
+    for (; now < 7min; now += 500ms) {
+        app.send(R"({"cmd":"pause","k1":"guess"})");
+        shopAsks(now);
+        shop.clock.advance(500ms);
+    }
+    EXPECT_EQ(obeyed.count(), 0);
+    const Milliseconds stopped = now;
+    while (obeyed.count() == 0 && now < stopped + 2min) {
+        shopAsks(now);
+        shop.clock.advance(500ms);
+        now += 500ms;
+    }
+    EXPECT_EQ(obeyed.count(), 1);
+    EXPECT_LE(now - stopped, 30s);
 }
 
 TEST_F(RemoteControl, NoPayloadDisturbsTheMusicOrShowsTheKey) {
@@ -317,16 +346,35 @@ TEST_F(RemoteControl, NoPayloadDisturbsTheMusicOrShowsTheKey) {
     };
     app.post(QByteArray(1'000'000, '\x93'));
     for (const auto& [payload, log] : payloads) {
+        // Reports go out one a minute.
+        shop.clock.advance(ReportBudget::INTERVAL);
         shop.service.forgetReceived();
         app.send(payload);
         EXPECT_EQ(remoteLog(), log) << payload.left(80).toStdString();
-        EXPECT_THAT(shop.service.calls(), SizeIs(log.size()));
+        EXPECT_THAT(shop.service.calls("logMQTT"), SizeIs(log.size()));
     }
     shop.clock.advance(3s);
-    EXPECT_THAT(shop.heard, SizeIs(1));
+    // No entry was cut short, none was pushed in front and nothing else played.
+    EXPECT_THAT(shop.logged("Fade out current play") + shop.logged("QueueUrgentImmediate"), IsEmpty());
     EXPECT_THAT(shop.card().playing(), SizeIs(1));
-    EXPECT_THAT(published(), IsEmpty());
+    // Only what the tracks themselves publish.
+    for (const RemoteApp::Publication& publication : app.takePublications())
+        EXPECT_THAT(publication.message["type"].toText().toStdString(),
+                    testing::AnyOf("loadsound", "fadeout", "state"));
     EXPECT_THAT(shop.logged(MQTT_KEY) + shop.logged("u002dkey"), IsEmpty());
+}
+
+TEST_F(RemoteControl, JunkOnTheCommandTopicIsReportedOnceAMinuteWithWhatWasHeldBack) {
+    startMusic();
+    shop.service.forgetReceived();
+    for (int second = 0; second < 150; ++second) {
+        app.send("noise");
+        app.send("[noise");
+        shop.clock.advance(1s);
+    }
+    EXPECT_THAT(shop.logged("Publish: json error !"), SizeIs(300));
+    EXPECT_THAT(remoteLog(), ElementsAre("json: json error", "json: json error<br>rapports non envoyés: 119",
+                                         "json: json error<br>rapports non envoyés: 119"));
 }
 
 TEST_F(RemoteControl, AFloodOfBadPayloadsDoesNotHoldUpThePlaylistRequest) {
@@ -340,10 +388,11 @@ TEST_F(RemoteControl, AFloodOfBadPayloadsDoesNotHoldUpThePlaylistRequest) {
     core.restartCurrentPlaylist(true);
     shop.service.release();
     shop.settle();
-    EXPECT_EQ(shop.service.methods().indexOf("getPlaylist"), 10);
+    EXPECT_EQ(shop.service.methods().indexOf("getPlaylist"), 1);
 
+    shop.clock.advance(ReportBudget::INTERVAL);
     app.send("{}");
-    EXPECT_EQ(remoteLog().last(), "format: no cmd");
+    EXPECT_EQ(remoteLog().last(), "format: no cmd<br>rapports non envoyés: 59");
 }
 
 TEST_F(RemoteControl, RetriesEverMoreSlowlyAndKeepsNothingForLater) {
@@ -429,10 +478,12 @@ TEST(RemoteControlKey, OnlyTheWholeKeyIsRight) {
     };
     for (const QString& given : QStringList{"demo-ke", "demo-key ", "demo-kez", "Demo-key", "", "demo-keydemo-key"})
         EXPECT_EQ(verdict("demo-key", given), IncomingMessage::WrongKey) << given.toStdString();
-    EXPECT_EQ(verdict("demo-key", "demo-key"), IncomingMessage::Accepted);
-    EXPECT_EQ(verdict("clé-été", "clé-été"), IncomingMessage::Accepted);
+    EXPECT_EQ(verdict("demo-key", "demo-key"), IncomingMessage::RightKey);
+    EXPECT_EQ(verdict("clé-été", "clé-été"), IncomingMessage::RightKey);
     EXPECT_EQ(verdict("clé-été", "clé-étè"), IncomingMessage::WrongKey);
     EXPECT_EQ(verdict("", ""), IncomingMessage::WrongKey);
+    const Record fullInfo{{"cmd", "fullinfo"}, {"k1", "guess"}};
+    EXPECT_EQ(IncomingMessage::read(Json::write(fullInfo), "demo-key").verdict, IncomingMessage::Unkeyed);
 }
 
 TEST(RemoteControlTrust, ABrokerThatCannotProveItselfGetsNoCredentials) {

@@ -11,8 +11,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray payload(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const IncomingMessage message = IncomingMessage::read(payload, key);
 
-    const bool acts = message.verdict == IncomingMessage::Accepted && message.command["cmd"] != Value("fullinfo");
-    if (acts && message.command["k1"].toText() != key)
+    if (message.verdict == IncomingMessage::RightKey && message.command["k1"].toText() != key)
+        std::abort();
+    if (message.verdict == IncomingMessage::Unkeyed && message.command["cmd"] != Value("fullinfo"))
         std::abort();
     if (message.maskedText.contains(key) || message.maskedText.contains('\n'))
         std::abort();

@@ -41,6 +41,9 @@ TEST(Settings, AMalformedSettingIsRefusedInOneLineThatNamesIt) {
         EXPECT_FALSE(launch.error.contains('\n') || launch.error.contains("Secret"));
     }
     EXPECT_EQ(readLaunch({}, {}).request, Launch::Request::Refuse);
+    // Quoted as given, on one line: a space at either end may be what is wrong.
+    EXPECT_THAT(readLaunch({"--service-host=music.test", "--media-domain= .example.com\n"}, {}).error.toStdString(),
+                testing::EndsWith("not \" .example.com \"."));
 }
 
 TEST(Settings, TheAuthorityFileMustHoldACertificate) {

@@ -82,15 +82,14 @@ TEST(Watchdog, AsksForAGatewayCheckNearTheEndOfALongTrackWhileTheServiceIsUnreac
     }
 }
 
-TEST_F(WatchdogTest, AsksAgainAfterAFailedCheckUntilFourSecondsAreLeft) {
+TEST_F(WatchdogTest, AsksOnceATrackEvenWhenTheCheckFailsAtOnce) {
     host.reachable = false;
-    player.queueAddEnd({entry("a", 12s)});
-    for (const Milliseconds failure : {8850ms, 8950ms}) {
-        runTo(failure);
+    player.queueAddEnd({entry("a", 12s), entry("b", 12s)});
+    for (Milliseconds now = 7s; now < 25s; now += 100ms) {
+        runTo(now);
         host.checking = false;
     }
-    runTo(15s);
-    EXPECT_THAT(heard("check"), ElementsAre("7100 check", "8900 check"));
+    EXPECT_THAT(heard("check"), ElementsAre("7100 check", "18100 check"));
 }
 
 TEST_F(WatchdogTest, FourFailuresInARowStartFallbackAndATrackEndsItOnceTheServiceAnswers) {

@@ -68,8 +68,10 @@ void Watchdog::tick() {
     if (fadeIf(!queues_.urgent.isEmpty() && deck_.playType == Deck::CURRENT_TYPE_NORMAL, 0ms, LONG_FADE,
                "(2)_listQueueUrgent != 0. Start fade out 2s"))
         return;
-    if (isGatewayCheckDue())
+    if (isGatewayCheckDue()) {
+        gatewayCheckedFor_ = deck_.sound;
         commands_.dispatch(Commands::CHECK_GATEWAY);
+    }
     if (fadeIf(sound.length() > 4s && deck_.remaining() < 2s, 1900ms, SHORT_FADE, "Start in 1.9s fade out of 0.1s"))
         return;
     fadeIf(deck_.remaining() < 400ms, 200ms, SHORT_FADE, "Song is less than 4s fade out 0.1s in 0.2s");
@@ -120,7 +122,7 @@ bool Watchdog::fadeIf(bool due, Milliseconds delay, Milliseconds duration, const
 bool Watchdog::isGatewayCheckDue() const {
     const Milliseconds remaining = deck_.remaining();
     return remaining > 4s && remaining < 6s && deck_.sound->length() > 7s && !host_.isServiceReachable() &&
-           !host_.isGatewayCheckRunning();
+           !host_.isGatewayCheckRunning() && gatewayCheckedFor_.lock() != deck_.sound;
 }
 
 } // namespace tessarune

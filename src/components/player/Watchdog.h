@@ -47,6 +47,8 @@ private:
     /// What the entry had loaded when it last moved enough.
     qint64 lastBytesLoaded_ = 0;
     Milliseconds lastPosition_{};
+    /// The sound near whose end the gateway was last checked: once a track, even when the check fails at once.
+    std::weak_ptr<const Sound> gatewayCheckedFor_;
 };
 
 } // namespace tessarune

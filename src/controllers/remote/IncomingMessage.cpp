@@ -27,11 +27,10 @@ void judge(IncomingMessage& message, const QString& commandKey) {
     } else if (!command.contains("k1")) {
         message.verdict = IncomingMessage::NoKey;
     } else if (command["cmd"] == Value("fullinfo")) {
-        message.verdict = IncomingMessage::Accepted;
+        message.verdict = IncomingMessage::Unkeyed;
     } else {
-        message.keyCompared = true;
         const bool keyIsRight = !commandKey.isEmpty() && isSameKey(command["k1"].toText(), commandKey);
-        message.verdict = keyIsRight ? IncomingMessage::Accepted : IncomingMessage::WrongKey;
+        message.verdict = keyIsRight ? IncomingMessage::RightKey : IncomingMessage::WrongKey;
     }
 }
 

@@ -9,10 +9,12 @@ namespace tessarune {
 /// Makes a guesser of the command key wait, and leaves the shop's own application alone once it has the key.
 ///
 /// After a wrong key every keyed command is ignored for a delay: 1 s, then twice as long with each wrong key that
-/// arrives after the delay, up to 5 minutes. A right key after the delay ends the back-off.
+/// arrives after the delay, up to 16 s. A right key after the delay ends the back-off. The longest delay is what a
+/// sender of wrong keys costs the shop once it stops: the shop's application, which retries, is obeyed again within
+/// 30 s of the last wrong key.
 class KeyBackOff {
 public:
-    static constexpr Milliseconds FIRST_DELAY = 1s, LONGEST_DELAY = 5min;
+    static constexpr Milliseconds FIRST_DELAY = 1s, LONGEST_DELAY = 16s;
 
     enum Verdict {
         /// It came during the delay, and was not looked at.

@@ -150,6 +150,15 @@ void applyDefaults(Settings& settings) {
         settings.brokerHost = {settings.serviceHost.host, BROKER_PORT};
 }
 
+/// The setting on one line, as it was given: a space that begins or ends it may be what is wrong.
+QString quoted(QString text) {
+    for (QChar& character : text) {
+        if (!character.isPrint())
+            character = ' ';
+    }
+    return '"' + text + '"';
+}
+
 Launch refusal(const QString& error) {
     return {.request = Launch::Request::Refuse, .error = error};
 }
@@ -180,7 +189,7 @@ Launch readLaunch(const QStringList& arguments, const QProcessEnvironment& envir
             text = QFileInfo(text).absoluteFilePath();
         if (!setting.read(text, launch.settings)) {
             return refusal((asOption ? "--" + setting.option() : setting.variable()) + " must be " + setting.form +
-                           (setting.kind == Definition::Secret ? "." : ", not \"" + text.simplified() + "\"."));
+                           (setting.kind == Definition::Secret ? "." : ", not " + quoted(text) + '.'));
         }
         if (setting.kind != Definition::Secret)
             launch.settingsArguments << "--" + setting.option() + '=' + text;
