@@ -1,5 +1,7 @@
 #include "platform/audio/FrameStore.h"
 
+#include "platform/FreeSpace.h"
+
 #include <QFileInfo>
 
 #include <algorithm>
@@ -46,7 +48,7 @@ bool FrameStore::spill(QByteArrayView bytes) {
 bool FrameStore::hasRoomFor(qint64 coming) const {
     // An endless stream would otherwise fill the disk, or the memory where the temporary folder is a tmpfs, up to the
     // largest sound.
-    const qint64 free = freeSpace_(QFileInfo(overflow_.fileTemplate()).absolutePath());
+    const qint64 free = freeSpaceOf(QFileInfo(overflow_.fileTemplate()).absolutePath());
     return free < 0 || free - coming >= FREE_SPACE_MARGIN;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/FreeSpace.h"
 #include "platform/clock/Clock.h"
 
 #include <QTemporaryFile>
@@ -18,8 +17,6 @@ public:
     static constexpr qint64 MEMORY_LIMIT = 12 << 20;
     /// The disk is asked for room before each of these of the temporary file.
     static constexpr qint64 ROOM_CHECK_STEP = 1 << 20;
-
-    explicit FrameStore(FreeSpace freeSpace = freeSpaceOf) : freeSpace_(std::move(freeSpace)) {}
 
     /// Where a frame begins.
     struct Place {
@@ -47,7 +44,6 @@ private:
     std::vector<QByteArray> blocks_;
     qint64 inMemory_ = 0;
     mutable QTemporaryFile overflow_;
-    FreeSpace freeSpace_;
     /// How far the temporary file may grow before the disk is asked again.
     qint64 roomCheckedUpTo_ = 0;
     bool failed_ = false;

@@ -1,3 +1,4 @@
+#include "platform/FreeSpace.h"
 #include "platform/audio/CardRig.h"
 #include "platform/audio/FrameStore.h"
 #include "platform/audio/Mp3Scanner.h"
