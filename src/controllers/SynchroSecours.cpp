@@ -85,8 +85,9 @@ void SynchroSecours::start() {
 }
 
 void SynchroSecours::mirror(const Value& listing) {
-    // An answer without any listing does not say that the shop should do without its fallback music.
-    if (listing.isNone())
+    // Only a list of folders, empty or not, says which to keep: an answer without one, or with something else in its
+    // place, does not say that the shop should do without its fallback music.
+    if (!listing["dirs"].isList())
         return LOG.warn("The service has sent no list of fallback folders");
     if (!ensureFolder())
         return;

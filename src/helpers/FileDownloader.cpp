@@ -4,7 +4,6 @@
 #include "platform/http/HttpClient.h"
 
 #include <QFileInfo>
-#include <QStorageInfo>
 
 namespace tessarune {
 namespace {
@@ -16,14 +15,6 @@ constexpr qint64 BYTES_BETWEEN_REPORTS = 1 << 20;
 constexpr qint64 BYTES_BETWEEN_ROOM_CHECKS = 1 << 20;
 
 } // namespace
-
-qint64 freeSpaceOf(const QString& folder) {
-    QFileInfo existing(folder);
-    while (!existing.exists() && !existing.isRoot())
-        existing.setFile(existing.absolutePath());
-    const QStorageInfo storage(existing.absoluteFilePath());
-    return storage.isValid() ? storage.bytesAvailable() : -1;
-}
 
 void DownloadQueue::join(FileDownloader* downloader) {
     line_.append(downloader);

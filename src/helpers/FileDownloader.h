@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/FreeSpace.h"
 #include "platform/clock/Timer.h"
 #include "platform/http/HttpTransfer.h"
 
@@ -16,18 +17,12 @@ inline constexpr qint64 LARGEST_PICTURE = 16 << 20;
 inline constexpr qint64 LARGEST_FALLBACK_TRACK = 256 << 20;
 inline constexpr qint64 LARGEST_UPDATE_PACKAGE = 512 << 20;
 
-/// Bytes free to the application on the file system that holds `folder`, which need not exist yet; negative when
-/// unknown.
-using FreeSpace = std::function<qint64(const QString& folder)>;
-qint64 freeSpaceOf(const QString& folder);
-
 /// Keeps the application to one download at a time, so that the playing track has the shop's line nearly to itself.
 /// Downloads run in the order in which they were asked for. It outlives its downloaders.
 class DownloadQueue {
 public:
-    /// What downloads leave free on the file system they write to, so that the stores, the media log and the tracks
-    /// being played always find room.
-    static constexpr qint64 FREE_SPACE_MARGIN = 256 << 20;
+    /// What downloads leave free on the file system they write to.
+    static constexpr qint64 FREE_SPACE_MARGIN = tessarune::FREE_SPACE_MARGIN;
 
     DownloadQueue(HttpClient& http, Clock& clock, FreeSpace freeSpace = freeSpaceOf)
         : http_(http), clock_(clock), freeSpace_(std::move(freeSpace)) {}

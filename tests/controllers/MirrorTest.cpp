@@ -94,8 +94,14 @@ TEST_F(Mirror, DeletesOnlyOnTheServicesWord) {
 
     shop.service.refuse("loadCCSecours");
     synchronise();
-    for (const Value& listing :
-         ValueList{{}, Record{{"dirs", dirs}}, Record{{"dirs", dirs}, {"details", ValueList{{}, "b"}}}}) {
+    // No list of folders, or something else in its place, says nothing of what to keep.
+    for (const Value& listing : ValueList{{},
+                                          Record{},
+                                          Record{{"details", ValueList{ValueList{}}}},
+                                          Record{{"dirs", "A"}},
+                                          Record{{"dirs", Record{{"0", "A"}}}},
+                                          Record{{"dirs", dirs}},
+                                          Record{{"dirs", dirs}, {"details", ValueList{{}, "b"}}}}) {
         list(listing);
         synchronise();
     }
@@ -105,7 +111,7 @@ TEST_F(Mirror, DeletesOnlyOnTheServicesWord) {
     synchronise();
     EXPECT_THAT(filesBelow(folder), ElementsAre("B/b.mp3", "C/c.mp3"));
 
-    list(Record{});
+    list(Record{{"dirs", ValueList{}}});
     synchronise();
     EXPECT_TRUE(QDir(folder).isEmpty());
     EXPECT_THAT(labels(), IsEmpty());

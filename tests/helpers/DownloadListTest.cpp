@@ -170,5 +170,14 @@ TEST_F(Downloads, MirroringLeavesTheMarginFreeWithOneWarningAndRemovesNothing) {
     EXPECT_EQ(warnings(), 2);
 }
 
+TEST_F(Downloads, ALengthThatWouldEatIntoTheMarginIsRefusedAtTheHead) {
+    freeSpace = DownloadQueue::FREE_SPACE_MARGIN + 10 * MiB;
+    // No byte of the body comes unless the test sends it: the head alone has to decide.
+    server.files = {{"announced.mp3", {20 * MiB, 20 * MiB, true}}};
+    EXPECT_EQ(fetch({{"announced.mp3", 64 * MiB}}), QStringList());
+    EXPECT_EQ(warnings(), 1);
+    EXPECT_LT(clock.elapsed(), 5s);
+}
+
 } // namespace
 } // namespace tessarune::test

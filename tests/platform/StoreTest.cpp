@@ -1,5 +1,6 @@
 #include "platform/secrets/Keyring.h"
 #include "support/Files.h"
+#include "support/OwnMounts.h"
 #include "support/SimulatedClock.h"
 #include "support/TestPlatform.h"
 #include "support/Testing.h"
@@ -55,6 +56,35 @@ TEST_F(Storing, WhatCannotBeReadIsSetAsideAndNeverOverwritten) {
     EXPECT_TRUE(restart().jsonList("broken").isEmpty());
     EXPECT_TRUE(readFile(path + ".unreadable-3").contains("broken"));
     EXPECT_EQ(restart().value("locale"), "es_ES");
+}
+
+TEST_F(Storing, OnAFullDiskTheOldCopyStaysAndTheConsoleIsToldOnceUntilThereIsRoom) {
+    if (!hasOwnMounts())
+        return rerunInOwnMounts();
+    if (!mountTmpfs(storage.path(), 1 << 20))
+        GTEST_SKIP() << "No tmpfs can be mounted";
+    Store& store = restart();
+    store.set("locale", "fr_FR");
+    const QString cannotWrite = "Cannot write " + path;
+
+    for (int shortage = 1; shortage <= 2; ++shortage) {
+        const QByteArray old = readFile(path);
+        const QString filler = fillUp(storage.path());
+        store.set("volume", shortage);
+        store.set({{"locale", "es_ES"}, {"pin", "1234"}});
+        store.remove("locale");
+        EXPECT_EQ(readFile(path), old);
+        EXPECT_EQ(filesBelow(storage.filePath("stores")), QStringList{"Shop.json"});
+        EXPECT_EQ(device->logged(cannotWrite).size(), shortage);
+
+        // Once there is room, the next change writes all that the store holds.
+        QFile::remove(filler);
+        store.set("locale", "en_US");
+    }
+    EXPECT_EQ(device->logged(cannotWrite).size(), 2);
+    EXPECT_EQ(restart().value("volume"), 2);
+    EXPECT_EQ(restart().value("pin"), "1234");
+    EXPECT_EQ(restart().value("locale"), "en_US");
 }
 
 TEST_F(Storing, AKillAtAnyInstantLeavesAWholeStore) {

@@ -1,5 +1,9 @@
 #include "platform/audio/FrameStore.h"
 
+#include "platform/FreeSpace.h"
+
+#include <QFileInfo>
+
 #include <algorithm>
 
 namespace tessarune {
@@ -28,11 +32,24 @@ void FrameStore::append(QByteArrayView frame, std::chrono::nanoseconds duration)
 }
 
 bool FrameStore::spill(QByteArrayView bytes) {
+    const qint64 end = std::max<qint64>(size() - MEMORY_LIMIT, 0);
+    if (end + bytes.size() > roomCheckedUpTo_) {
+        const qint64 coming = bytes.size() + ROOM_CHECK_STEP;
+        if (!hasRoomFor(coming))
+            return false;
+        roomCheckedUpTo_ = end + coming;
+    }
     if (!overflow_.isOpen() && !overflow_.open())
         return false;
-    const qint64 end = std::max<qint64>(size() - MEMORY_LIMIT, 0);
     return (overflow_.pos() == end || overflow_.seek(end)) &&
            overflow_.write(bytes.data(), bytes.size()) == bytes.size();
+}
+
+bool FrameStore::hasRoomFor(qint64 coming) const {
+    // An endless stream would otherwise fill the disk, or the memory where the temporary folder is a tmpfs, up to the
+    // largest sound.
+    const qint64 free = freeSpaceOf(QFileInfo(overflow_.fileTemplate()).absolutePath());
+    return free < 0 || free - coming >= FREE_SPACE_MARGIN;
 }
 
 FrameStore::Place FrameStore::entryFor(Milliseconds time) const {

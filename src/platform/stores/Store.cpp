@@ -73,8 +73,12 @@ void Store::setAside() {
 }
 
 void Store::write() {
-    if (const QString error = writePrivateFile(path_, Json::write(values_) + '\n'); !error.isEmpty())
+    const QString error = writePrivateFile(path_, Json::write(values_) + '\n');
+    // A full disk fails every change until there is room again: one line says so for all of them.
+    if (!error.isEmpty() && !std::exchange(isFailing_, true))
         LOG.error("Cannot write " + path_ + ": " + error);
+    else if (error.isEmpty() && std::exchange(isFailing_, false))
+        LOG.info("Written again: " + path_);
 }
 
 } // namespace tessarune

@@ -7,7 +7,8 @@ namespace tessarune {
 class Secrets;
 
 /// A named key-value store of the device: one JSON object in one file, replaced atomically at every change. When the
-/// file cannot be written the console says so, and the value still holds for the rest of the run.
+/// file cannot be written the former copy stays, the console says so once until a write succeeds again, and the value
+/// still holds for the rest of the run.
 class Store {
 public:
     /// Reads the file. One that is not a JSON object is set aside, and the store starts empty.
@@ -36,6 +37,8 @@ private:
     QString path_;
     const Secrets& secrets_;
     Record values_;
+    /// The latest write failed.
+    bool isFailing_ = false;
 };
 
 } // namespace tessarune

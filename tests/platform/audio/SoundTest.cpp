@@ -1,7 +1,11 @@
+#include "platform/FreeSpace.h"
 #include "platform/audio/CardRig.h"
 #include "platform/audio/FrameStore.h"
 #include "platform/audio/Mp3Scanner.h"
+#include "support/OwnMounts.h"
 #include "support/demo/ScriptedServer.h"
+
+#include <QFileInfo>
 
 #include <malloc.h>
 
@@ -227,6 +231,36 @@ TEST_F(SoundTest, AHugeFileTakesBoundedMemoryAndPlaysFromAnywhere) {
     channel = card.play(sound, from, 1);
     EXPECT_LT(record(20s).longestSilence(), 60ms);
     EXPECT_EQ(channel->position(), from + 20s);
+}
+
+TEST_F(SoundTest, AnEndlessStreamLeavesTheMarginFreeWhereItSpillsAndFailsThere) {
+    if (!hasOwnMounts())
+        return rerunInOwnMounts();
+    const QString temporary = folder.filePath("temporary");
+    if (!mountTmpfs(temporary, FREE_SPACE_MARGIN + (8 << 20)))
+        GTEST_SKIP() << "No tmpfs can be mounted";
+    qputenv("TMPDIR", temporary.toLocal8Bit());
+    const QByteArray piece = toneMp3({.length = 10s}).repeated(8);
+    ScriptedServer server;
+    server.script = [&](const ScriptedServer::Request& request) {
+        QTcpSocket* socket = request.socket;
+        const auto goOn = [socket, &piece] {
+            if (socket->bytesToWrite() < piece.size())
+                socket->write(piece);
+        };
+        QObject::connect(socket, &QTcpSocket::bytesWritten, socket, goOn);
+        socket->write("HTTP/1.0 200 OK\r\nContent-Type: audio/mpeg\r\n\r\n");
+        goOn();
+    };
+
+    const auto sound = load(server.address("/endless.mp3"));
+    qint64 leastFree = freeSpaceOf(temporary);
+    QObject::connect(sound.get(), &Sound::progressed, [&] { leastFree = std::min(leastFree, freeSpaceOf(temporary)); });
+    ASSERT_TRUE(waitUntil([&] { return !failures.isEmpty(); }, 60s));
+    EXPECT_THAT(failures, testing::ElementsAre("no room on the disk for so long a file"));
+    EXPECT_GE(leastFree, FREE_SPACE_MARGIN);
+    // It did take the room there was.
+    EXPECT_GT(sound->bytesLoaded(), FrameStore::MEMORY_LIMIT + (6 << 20));
 }
 
 } // namespace
