@@ -3,6 +3,7 @@
 #include "controllers/LocalStores.h"
 #include "demo/DemoShop.h"
 #include "platform/Json.h"
+#include "platform/runtime/PlayerInstance.h"
 #include "support/Files.h"
 #include "support/Paths.h"
 #include "support/PulseServer.h"
@@ -97,6 +98,24 @@ TEST_F(Starting, ASecondStartOnTheSameStorageBringsThePlayerToTheFrontAndEnds) {
     EXPECT_EQ(logins(), 1);
     EXPECT_EQ(pulse.streams(), 1);
     EXPECT_FALSE(first.hasEnded());
+}
+
+TEST_F(Starting, AStartAfterARestartWaitsForThePlayerThatItReplacesThenLogsInAndIsHeard) {
+    // What the player that restarts does: it stops answering, starts its successor, and ends.
+    auto ending = std::make_unique<PlayerInstance>(storage);
+    ASSERT_EQ(ending->claim(0ms), PlayerInstance::Claim::Held);
+    ending->stopAnswering();
+    const PulseRecorder recorder(pulse);
+    Player next(environment());
+    std::ignore = waitUntil([] { return false; }, 3s);
+    EXPECT_FALSE(next.hasEnded()) << next.console().toStdString();
+    EXPECT_EQ(logins(), 0);
+    EXPECT_EQ(pulse.streams(), 0);
+
+    ending.reset();
+    ASSERT_TRUE(playing(next));
+    EXPECT_EQ(logins(), 1);
+    EXPECT_GE(recorder.listen(1s).length(), 1s);
 }
 
 TEST_F(Starting, APlayerKilledOnItsStorageLeavesItToTheNextStart) {
