@@ -8,9 +8,13 @@
 #include "support/Paths.h"
 #include "support/PulseServer.h"
 #include "support/Testing.h"
+#include "support/VirtualScreen.h"
 #include "support/demo/DemoService.h"
 
+#include <QDir>
+#include <QLockFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <sys/prctl.h>
@@ -116,6 +120,65 @@ TEST_F(Starting, AStartAfterARestartWaitsForThePlayerThatItReplacesThenLogsInAnd
     ASSERT_TRUE(playing(next));
     EXPECT_EQ(logins(), 1);
     EXPECT_GE(recorder.listen(1s).length(), 1s);
+}
+
+/// Touches the screen, and waits for what it shows to change and then for the change's animation to end.
+void touch(VirtualScreen& screen, QPoint at, const char* what) {
+    const QRect all({0, 0}, VirtualScreen::SIZE);
+    const QImage before = screen.grab(all);
+    screen.tap(at);
+    EXPECT_TRUE(waitUntil([&] { return screen.grab(all) != before; }, 10s)) << "nothing changed at " << what;
+    std::ignore = waitUntil([] { return false; }, 600ms);
+}
+
+/// The process that holds `storage` now.
+qint64 holderOf(const QString& storage) {
+    qint64 process = 0;
+    QString host, application;
+    return QLockFile(storage + "/tessarune.lock").getLockInfo(&process, &host, &application) ? process : 0;
+}
+
+TEST_F(Starting, YesToARestartEndsThePlayerAndANewOneLogsInWithTheStoredAccountAndIsHeard) {
+    VirtualScreen screen;
+    QProcessEnvironment shown = environment();
+    shown.insert("DISPLAY", screen.name());
+    shown.insert("QT_QPA_PLATFORM", "xcb");
+    // The new player inherits the console of the one that it replaces: a file, which outlives them both.
+    const QString console = runtimeFolder.filePath("console.log");
+    QProcess first;
+    first.setProcessEnvironment(shown);
+    first.setStandardOutputFile(console);
+    first.setStandardErrorFile(console, QIODevice::Append);
+    first.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    first.start(buildPath("tessarune"));
+    ASSERT_TRUE(waitUntil([&] { return readFile(console).contains("[Boxplay] now play http"); }))
+        << readFile(console).toStdString();
+    std::ignore = waitUntil([] { return false; }, 2s);
+
+    // From the player screen to the feature rights, behind the manager's PIN; one right changed, and saved.
+    touch(screen, {1234, 38}, "settings");
+    touch(screen, {78, 762}, "manager");
+    for (const QPoint key : {QPoint(533, 363), QPoint(640, 363), QPoint(746, 363), QPoint(533, 435)})
+        screen.tap(key);
+    touch(screen, {719, 644}, "confirm");
+    touch(screen, {823, 485}, "volume schedule");
+    touch(screen, {1064, 653}, "save");
+    const qint64 ending = first.processId();
+    const Instant yes = screen.tap({619, 440}); // "Yes"
+    ASSERT_TRUE(first.waitForFinished(30'000));
+    EXPECT_EQ(first.exitCode(), 0);
+    const PulseRecorder recorder(pulse);
+    const Instant recording = std::chrono::steady_clock::now();
+    qint64 next = 0;
+    ASSERT_TRUE(waitUntil([&] { return (next = holderOf(storage)) != 0; }, 30s));
+    const auto killed = qScopeGuard([next] { ::kill(pid_t(next), SIGKILL); });
+    EXPECT_NE(next, ending);
+    EXPECT_TRUE(readFile(console).contains(QString("Started again as process %1").arg(next).toUtf8()));
+    EXPECT_TRUE(waitUntil([&] { return logins() == 2; }));
+    EXPECT_GE(recorder.listen(1s).length(), 1s) << readFile(console).toStdString();
+    // How long the shop waits for its music after the Yes. A figure to read, not to judge: the machine may be busy.
+    if (const std::optional<Milliseconds> sound = recorder.recording().firstSound())
+        RecordProperty("soundAfterYesMs", int(std::chrono::floor<Milliseconds>(recording - yes + *sound).count()));
 }
 
 TEST_F(Starting, APlayerKilledOnItsStorageLeavesItToTheNextStart) {
