@@ -169,12 +169,15 @@ TEST_F(Starting, YesToARestartEndsThePlayerAndANewOneLogsInWithTheStoredAccountA
     EXPECT_EQ(first.exitCode(), 0);
     const PulseRecorder recorder(pulse);
     const Instant recording = std::chrono::steady_clock::now();
-    qint64 next = 0;
-    ASSERT_TRUE(waitUntil([&] { return (next = holderOf(storage)) != 0; }, 30s));
-    const auto killed = qScopeGuard([next] { ::kill(pid_t(next), SIGKILL); });
+    const auto endNext = qScopeGuard([&] {
+        if (const qint64 next = holderOf(storage); next != 0 && next != ending)
+            ::kill(pid_t(next), SIGKILL);
+    });
+    ASSERT_TRUE(waitUntil([&] { return logins() == 2; })) << "nobody logged in again:\n"
+                                                          << readFile(console).toStdString();
+    const qint64 next = holderOf(storage);
     EXPECT_NE(next, ending);
     EXPECT_TRUE(readFile(console).contains(QString("Started again as process %1").arg(next).toUtf8()));
-    EXPECT_TRUE(waitUntil([&] { return logins() == 2; }));
     EXPECT_GE(recorder.listen(1s).length(), 1s) << readFile(console).toStdString();
     // How long the shop waits for its music after the Yes. A figure to read, not to judge: the machine may be busy.
     if (const std::optional<Milliseconds> sound = recorder.recording().firstSound())
