@@ -155,7 +155,8 @@ TEST_F(Starting, YesToARestartEndsThePlayerAndANewOneLogsInWithTheStoredAccountA
         << readFile(console).toStdString();
     std::ignore = waitUntil([] { return false; }, 2s);
 
-    // From the player screen to the feature rights, behind the manager's PIN; one right changed, and saved.
+    // From the player screen to the feature rights, behind the manager's PIN; one right changed, and saved. The points
+    // are those of the screens at 1280 x 800 (build/screenshots/en_US: ViewPlayer, PopUpParams_pass and _admin).
     touch(screen, {1234, 38}, "settings");
     touch(screen, {78, 762}, "manager");
     for (const QPoint key : {QPoint(533, 363), QPoint(640, 363), QPoint(746, 363), QPoint(533, 435)})
