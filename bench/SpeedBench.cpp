@@ -24,6 +24,9 @@
 namespace tessarune::bench {
 namespace {
 
+using test::Instant;
+using test::VirtualScreen;
+
 void pause(Milliseconds duration) {
     (void)test::waitUntil([] { return false; }, duration);
 }

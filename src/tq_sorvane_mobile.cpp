@@ -5,6 +5,7 @@
 #include "controllers/Engine.h"
 #include "controllers/RadioCore.h"
 #include "platform/Platform.h"
+#include "platform/console/LogChannel.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/settings/Settings.h"
 #include "skins/InterfaceEngine.h"
@@ -77,6 +78,17 @@ void tq_sorvane_mobile::start() {
         interface_->window.get(), &QQuickWindow::frameSwapped, interface_->window.get(),
         [this] { interface_->appUpdater.start(); },
         Qt::ConnectionType(Qt::SingleShotConnection | Qt::QueuedConnection));
+}
+
+void tq_sorvane_mobile::comeToFront() {
+    constexpr LogChannel LOG{"Application"};
+    LOG.info("Started again on this storage: the player comes to the front");
+    QQuickWindow& window = *interface_->window;
+    window.setWindowStates(window.windowStates() & ~Qt::WindowMinimized);
+    window.show();
+    window.raise();
+    window.requestActivate();
+    engine_.core().resetInactivityTimer();
 }
 
 QQuickWindow& tq_sorvane_mobile::window() const {

@@ -20,6 +20,8 @@ public:
 
     /// Once the window shows: starts the core, and looks for an update after the first frame.
     void start();
+    /// Shows the window over the others, and out of standby: the shop started the player again, looking for it.
+    void comeToFront();
 
     QQuickWindow& window() const;
     WindowStack& windows() const;

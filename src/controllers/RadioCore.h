@@ -285,7 +285,8 @@ public:
     // The device
 
     QString airGetRuntimeVersion() const;
-    /// Ends the application. Only on Windows is it started again.
+    /// Starts the application again and ends this run. Where it cannot be started again, says so and goes on; where the
+    /// system has no way of starting it again, only ends.
     void airApplicationReboot();
     bool airCanPCStartAtLogin() const;
     bool airGetStartAtLogin() const;

@@ -14,9 +14,10 @@
 
 namespace tessarune {
 
-/// In the order of building. The runtime comes first and so ends last: a relaunch finds everything else released.
+/// In the order of building.
 struct SystemPlatform::Services {
-    explicit Services(const Launch& launch) : runtime(launch.settingsArguments), settings(launch.settings) {}
+    Services(const Launch& launch, PlayerInstance* instance)
+        : runtime(launch.settingsArguments, launch.arguments, instance), settings(launch.settings) {}
 
     SystemRuntime runtime;
     const Settings settings;
@@ -34,7 +35,8 @@ struct SystemPlatform::Services {
     const Platform all{settings, clock, console, alerts, busyCursor, texts, stores, runtime, http, audio};
 };
 
-SystemPlatform::SystemPlatform(const Launch& launch) : services_(std::make_unique<Services>(launch)) {}
+SystemPlatform::SystemPlatform(const Launch& launch, PlayerInstance* instance)
+    : services_(std::make_unique<Services>(launch, instance)) {}
 
 SystemPlatform::~SystemPlatform() = default;
 

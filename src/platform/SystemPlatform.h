@@ -7,10 +7,13 @@
 
 namespace tessarune {
 
+class PlayerInstance;
+
 /// Builds and owns the real device's services.
 class SystemPlatform {
 public:
-    explicit SystemPlatform(const Launch& launch);
+    /// `instance` holds the storage for this process, and outlives the platform.
+    SystemPlatform(const Launch& launch, PlayerInstance* instance);
     ~SystemPlatform();
 
     const Platform& services() const;

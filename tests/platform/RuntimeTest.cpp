@@ -1,3 +1,4 @@
+#include "platform/runtime/PlayerInstance.h"
 #include "platform/runtime/SystemRuntime.h"
 #include "support/Files.h"
 #include "support/Testing.h"
@@ -18,6 +19,39 @@ TEST(SystemRuntime, StartAtLoginIsAnAutostartEntryWithTheSettings) {
     runtime.setStartAtLogin(false);
     EXPECT_FALSE(runtime.startsAtLogin());
     qunsetenv("XDG_CONFIG_HOME");
+}
+
+TEST(PlayerInstance, OneHolderToAStorageAndTheLaterStartsReachIt) {
+    const QTemporaryDir shop, otherShop;
+    auto holder = std::make_unique<PlayerInstance>(shop.path());
+    ASSERT_EQ(holder->claim(0ms), PlayerInstance::Claim::Held);
+    int asked = 0;
+    QObject::connect(holder.get(), &PlayerInstance::frontAsked, [&] { ++asked; });
+
+    PlayerInstance later(shop.path());
+    EXPECT_EQ(later.claim(0ms), PlayerInstance::Claim::Elsewhere);
+    EXPECT_TRUE(waitUntil([&] { return asked == 1; }));
+    EXPECT_EQ(PlayerInstance(otherShop.path()).claim(0ms), PlayerInstance::Claim::Held);
+
+    // As when it starts its successor: nobody is sent away, nor let in, until it ends.
+    holder->stopAnswering();
+    EXPECT_EQ(later.claim(300ms), PlayerInstance::Claim::Unanswered);
+    holder->resumeAnswering();
+    EXPECT_EQ(later.claim(0ms), PlayerInstance::Claim::Elsewhere);
+    EXPECT_TRUE(waitUntil([&] { return asked == 2; }));
+    holder.reset();
+    EXPECT_EQ(later.claim(0ms), PlayerInstance::Claim::Held);
+    EXPECT_EQ(PlayerInstance(shop.path()).claim(0ms), PlayerInstance::Claim::Elsewhere) << "the new holder answers";
+}
+
+TEST(PlayerInstance, TheSocketIsTheUsersAndTheStoragesAndShortWhateverThePath) {
+    const QString deep = "/srv/" + QString(300, 'd');
+    const QString names[] = {instanceSocketName("/srv/shop", 1000), instanceSocketName("/srv/shop", 1001),
+                             instanceSocketName("/srv/shop2", 1000), instanceSocketName(deep, 1000)};
+    EXPECT_EQ(QSet<QString>(std::begin(names), std::end(names)).size(), 4);
+    EXPECT_EQ(instanceSocketName("/srv/shop/", 1000), names[0]);
+    for (const QString& name : names)
+        EXPECT_LE(name.size(), 48) << qPrintable(name);
 }
 
 } // namespace

@@ -11,7 +11,9 @@ struct FakeRuntime final : Runtime {
     QString os = "Linux 6.1";
     QString documents;
     bool exited = false;
-    std::optional<QStringList> relaunch;
+    /// The further arguments of the start that it was asked for, once asked.
+    std::optional<QStringList> relaunched;
+    bool canRelaunch = true;
     bool minimised = false;
     QStringList opened;
     bool canStartAtLogin = true;
@@ -23,7 +25,10 @@ struct FakeRuntime final : Runtime {
     QString documentsFolder() const override { return documents; }
 
     void exit() override { exited = true; }
-    void relaunchAfterExit(const QStringList& arguments) override { relaunch = arguments; }
+    bool relaunch(const QStringList& arguments) override {
+        relaunched = arguments;
+        return canRelaunch;
+    }
     void minimise() override { minimised = true; }
     bool openAddress(const QString& address) override {
         opened.append(address);

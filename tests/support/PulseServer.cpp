@@ -68,6 +68,14 @@ void PulseServer::setPlugged(bool plugged) {
                         : control({"unload-module", "module-null-sink"}));
 }
 
+int PulseServer::streams() const {
+    QProcess pactl;
+    launch(pactl, playingHere(QProcessEnvironment::systemEnvironment()), "pactl", {"list", "short", "sink-inputs"});
+    if (!pactl.waitForFinished() || pactl.exitCode() != 0)
+        throw std::runtime_error("pactl did not list the streams");
+    return int(pactl.readAllStandardOutput().count('\n'));
+}
+
 bool PulseServer::control(const QStringList& arguments) const {
     QProcess pactl;
     launch(pactl, playingHere(QProcessEnvironment::systemEnvironment()), "pactl", arguments);

@@ -20,6 +20,8 @@ public:
 
     /// Takes the device away, or puts it back.
     void setPlugged(bool plugged);
+    /// How many streams play into the server now: one per player that has its output open.
+    int streams() const;
 
 private:
     QString address() const { return "unix:" + folder_.filePath("socket"); }

@@ -62,6 +62,22 @@ TEST_F(StandbyScreen, EndsAtATouchOnTheSpotOfTheLastOne) {
     EXPECT_FALSE(screen().shows("PopInactive"));
 }
 
+TEST_F(StandbyScreen, EndsWhenThePlayerIsStartedAgainAndTheWindowComesBack) {
+    openHome();
+    waitForStandby();
+    QQuickWindow& window = application().window();
+    window.setWindowStates(window.windowStates() | Qt::WindowMinimized);
+    // The platform of the tests has no windows to stack, and says so.
+    warnings.allow("does not support raise()");
+
+    application().comeToFront();
+    shop.clock.advance(1s);
+    EXPECT_FALSE(screen().shows("PopInactive"));
+    EXPECT_TRUE(screen().shows("ViewPlayer"));
+    EXPECT_FALSE(window.windowStates().testFlag(Qt::WindowMinimized));
+    EXPECT_TRUE(window.isVisible());
+}
+
 TEST_F(StandbyScreen, WearsTheStoredLook) {
     StandbyLook{.position = 0.25,
                 .overlayColor = 0x102040,

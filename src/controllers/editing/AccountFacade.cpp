@@ -8,9 +8,18 @@
 #include "models/AdminParamsItem.h"
 #include "models/CCConfig.h"
 #include "platform/Platform.h"
+#include "platform/alerts/Alerts.h"
 #include "platform/runtime/Runtime.h"
 
 namespace tessarune {
+namespace {
+
+/// Whether the player starts itself again after a restart on the system of this name. Elsewhere nothing would.
+bool relaunchesOn(const QString& osName) {
+    return osName.contains(u"WINDOWS", Qt::CaseInsensitive) || osName.contains(u"LINUX", Qt::CaseInsensitive);
+}
+
+} // namespace
 
 void RadioCore::saveAccount(const QObject* caller) {
     CORE_LOG.debug("saveAccount");
@@ -55,10 +64,14 @@ QString RadioCore::airGetRuntimeVersion() const {
 }
 
 void RadioCore::airApplicationReboot() {
-    Runtime& runtime = work_->context.platform.runtime;
-    runtime.exit();
-    if (runtime.osName().contains(u"WINDOWS", Qt::CaseInsensitive))
-        runtime.relaunchAfterExit(prg_id.isEmpty() ? QStringList() : QStringList(prg_id));
+    const Platform& platform = work_->context.platform;
+    // Started before this run ends, so that a failure can still be told: the shop would otherwise be left silent.
+    if (relaunchesOn(platform.runtime.osName()) &&
+        !platform.runtime.relaunch(prg_id.isEmpty() ? QStringList() : QStringList(prg_id))) {
+        platform.alerts.show(qtTrId("params_restart_failed"));
+        return;
+    }
+    platform.runtime.exit();
 }
 
 bool RadioCore::airCanPCStartAtLogin() const {

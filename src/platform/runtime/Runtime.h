@@ -19,8 +19,9 @@ public:
 
     /// Ends the application once control is back in the event loop.
     virtual void exit() = 0;
-    /// Has the application started again, with these further arguments, once it has exited.
-    virtual void relaunchAfterExit(const QStringList& arguments) = 0;
+    /// Starts the application again, with this start's program, arguments and environment and these further
+    /// arguments; the new process waits for this one to end before it goes on. False when it could not be started.
+    virtual bool relaunch(const QStringList& arguments) = 0;
     virtual void minimise() = 0;
     /// Hands an address to the system: a page, a mail or telephone link, the package installer. False when refused.
     virtual bool openAddress(const QString& address) = 0;

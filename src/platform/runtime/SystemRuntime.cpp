@@ -1,6 +1,7 @@
 #include "platform/runtime/SystemRuntime.h"
 
 #include "platform/console/LogChannel.h"
+#include "platform/runtime/PlayerInstance.h"
 #include "platform/stores/PrivateFile.h"
 
 #include <QDesktopServices>
@@ -30,11 +31,6 @@ QString execArgument(QString argument) {
 
 } // namespace
 
-SystemRuntime::~SystemRuntime() {
-    if (relaunch_)
-        QProcess::startDetached(QCoreApplication::applicationFilePath(), settingsArguments_ + *relaunch_);
-}
-
 QString SystemRuntime::version() const {
     return QCoreApplication::applicationVersion();
 }
@@ -56,6 +52,24 @@ QString SystemRuntime::documentsFolder() const {
 void SystemRuntime::exit() {
     QMetaObject::invokeMethod(
         qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+}
+
+bool SystemRuntime::relaunch(const QStringList& arguments) {
+    // The new process finds the storage held and nobody answering, and so waits for this one to end.
+    if (instance_)
+        instance_->stopAnswering();
+    QProcess process;
+    process.setProgram(QCoreApplication::applicationFilePath());
+    process.setArguments(arguments_ + arguments);
+    qint64 id = 0;
+    if (process.startDetached(&id)) {
+        LOG.info(QString("Started again as process %1").arg(id));
+        return true;
+    }
+    LOG.error("Cannot start " + process.program() + " again: " + process.errorString());
+    if (instance_)
+        instance_->resumeAnswering();
+    return false;
 }
 
 void SystemRuntime::minimise() {

@@ -2,17 +2,19 @@
 
 #include "platform/runtime/Runtime.h"
 
-#include <optional>
-
 namespace tessarune {
+
+class PlayerInstance;
 
 /// The system that the player really runs on. Start at login is the XDG autostart entry of a Linux desktop.
 class SystemRuntime final : public Runtime {
 public:
     /// `settingsArguments` gives a later start, which will not have this one's environment, the same settings.
-    explicit SystemRuntime(QStringList settingsArguments) : settingsArguments_(std::move(settingsArguments)) {}
-    /// Relaunches the application when that was asked.
-    ~SystemRuntime() override;
+    /// `arguments` are this start's own, as given, which a relaunch passes on with its environment. A relaunch lets go
+    /// of `instance`, when there is one, for the new process to take it once this one has ended.
+    explicit SystemRuntime(QStringList settingsArguments, QStringList arguments = {},
+                           PlayerInstance* instance = nullptr)
+        : settingsArguments_(std::move(settingsArguments)), arguments_(std::move(arguments)), instance_(instance) {}
 
     QString version() const override;
     QString runtimeVersion() const override;
@@ -20,7 +22,7 @@ public:
     QString documentsFolder() const override;
 
     void exit() override;
-    void relaunchAfterExit(const QStringList& arguments) override { relaunch_ = arguments; }
+    bool relaunch(const QStringList& arguments) override;
     void minimise() override;
     bool openAddress(const QString& address) override;
 
@@ -30,7 +32,8 @@ public:
 
 private:
     QStringList settingsArguments_;
-    std::optional<QStringList> relaunch_;
+    QStringList arguments_;
+    PlayerInstance* instance_;
 };
 
 } // namespace tessarune

@@ -179,7 +179,7 @@ Launch readLaunch(const QStringList& arguments, const QProcessEnvironment& envir
     if (parser.isSet("version"))
         return {Launch::Request::Version};
 
-    Launch launch;
+    Launch launch{.arguments = arguments};
     for (const Definition& setting : known) {
         const bool asOption = parser.isSet(setting.option());
         QString text = asOption ? parser.value(setting.option()) : environment.value(setting.variable());

@@ -17,6 +17,8 @@ struct Launch {
     QString error;
     /// Options that give another start the same settings, less the keys and codes: a command line is public.
     QStringList settingsArguments;
+    /// This start's arguments as given, without the program's name.
+    QStringList arguments;
 };
 
 /// An option wins over its variable, and an empty value counts as not given. `arguments` is without the program's name.

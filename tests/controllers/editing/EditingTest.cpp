@@ -313,16 +313,38 @@ TEST_F(Editing, ThePlayerMayEndWhileAScriptOrAQuestionIsWaitedFor) {
     EXPECT_THAT(shop.service.calls("customerMsgDel"), IsEmpty());
 }
 
-TEST(Device, IsStartedAgainAfterARebootOnWindowsOnly) {
+TEST(Device, ARebootStartsThePlayerAgainBeforeItEndsOrSaysWhyItStays) {
+    struct Case {
+        const char* os;
+        bool canRelaunch;
+        bool relaunches, ends;
+    };
+    const Case cases[] = {
+        {"Linux 6.1", true, true, true},
+        {"Windows 10", true, true, true},
+        {"Linux 6.1", false, true, false},
+        {"macOS 13", true, false, true},
+    };
     Shop shop;
     FakeRuntime& runtime = shop.device().runtime;
-    shop.core().airApplicationReboot();
-    EXPECT_TRUE(runtime.exited);
-    EXPECT_FALSE(runtime.relaunch);
-
-    runtime.os = "Windows 10";
-    shop.core().airApplicationReboot();
-    EXPECT_EQ(runtime.relaunch, QStringList());
+    for (const Case& given : cases) {
+        SCOPED_TRACE(std::string(given.os) + (given.canRelaunch ? "" : ", cannot relaunch"));
+        runtime = {};
+        runtime.os = given.os;
+        runtime.canRelaunch = given.canRelaunch;
+        const qsizetype alerts = shop.device().alerts.waiting().size();
+        shop.core().airApplicationReboot();
+        EXPECT_EQ(runtime.relaunched.has_value(), given.relaunches);
+        EXPECT_EQ(runtime.exited, given.ends);
+        const QList<Alert> shown = shop.device().alerts.waiting().mid(alerts);
+        if (given.ends) {
+            EXPECT_THAT(shown, IsEmpty());
+        } else {
+            ASSERT_EQ(shown.size(), 1);
+            EXPECT_EQ(shown[0].text, qtTrId("params_restart_failed"));
+            EXPECT_NE(shown[0].text, "params_restart_failed");
+        }
+    }
 }
 
 } // namespace

@@ -77,6 +77,20 @@ TEST_F(ManagerPages, ChangedRightsHideTheirFeaturesAfterTheRestart) {
     EXPECT_FALSE(screen().item("bp_settings").isEnabled());
 }
 
+TEST_F(ManagerPages, ARestartThatCannotStartThePlayerAgainSaysSoAndThePlayerGoesOn) {
+    openHome();
+    shop.device().runtime.canRelaunch = false;
+    openKeypad();
+    enter(demo::DemoShop::PIN);
+    screen().tap("cb_vol_manager");
+    screen().tap("bp_admin_valide");
+    screen().tap("alert_yes");
+    portray("PopUpParams_restart_failed");
+    expectAlert(qtTrId("params_restart_failed"));
+    EXPECT_FALSE(shop.device().runtime.exited);
+    EXPECT_EQ(shop.service.calls("adminParamsSave").size(), 1);
+}
+
 TEST_F(ManagerPages, EachBoxIsItsOwnRight) {
     const QStringList boxes{"cb_genre",          "cb_favoris",   "cb_player",      "cb_mode_basic_amb",
                             "cb_mode_basic_sug", "cb_mode_grid", "cb_mode_web",    "cb_mode_basic_ruzizi",

@@ -13,6 +13,7 @@
     <message id="params_closing"><source></source><translation>Closes at</translation></message>
     <message id="params_confirm"><source></source><translation>Confirm</translation></message>
     <message id="params_confirm_restart"><source></source><translation>The player must restart for these changes to take effect. Restart it now?</translation></message>
+    <message id="params_restart_failed"><source></source><translation>The player could not be started again. It goes on as before; the changes will take effect at its next start.</translation></message>
     <message id="params_device"><source></source><translation>This player</translation></message>
     <message id="params_device_hint"><source></source><translation>Its language, how it starts and who may control it.</translation></message>
     <message id="params_enter_admin"><source></source><translation>Type your PIN to change the feature rights.</translation></message>

@@ -13,6 +13,7 @@
     <message id="params_closing"><source></source><translation>Cierre</translation></message>
     <message id="params_confirm"><source></source><translation>Confirmar</translation></message>
     <message id="params_confirm_restart"><source></source><translation>El reproductor debe reiniciarse para aplicar estos cambios. ¿Reiniciarlo ahora?</translation></message>
+    <message id="params_restart_failed"><source></source><translation>No se ha podido volver a iniciar el reproductor. Sigue como antes; los cambios se aplicarán en su próximo inicio.</translation></message>
     <message id="params_device"><source></source><translation>Este reproductor</translation></message>
     <message id="params_device_hint"><source></source><translation>Su idioma, su arranque y su control a distancia.</translation></message>
     <message id="params_enter_admin"><source></source><translation>Escriba su PIN para cambiar los permisos.</translation></message>

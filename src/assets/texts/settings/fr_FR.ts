@@ -13,6 +13,7 @@
     <message id="params_closing"><source></source><translation>Fermeture</translation></message>
     <message id="params_confirm"><source></source><translation>Valider</translation></message>
     <message id="params_confirm_restart"><source></source><translation>Le lecteur doit redémarrer pour appliquer ces changements. Le redémarrer maintenant ?</translation></message>
+    <message id="params_restart_failed"><source></source><translation>Le lecteur n’a pas pu être relancé. Il continue comme avant ; les changements s’appliqueront à son prochain démarrage.</translation></message>
     <message id="params_device"><source></source><translation>Ce lecteur</translation></message>
     <message id="params_device_hint"><source></source><translation>Sa langue, son démarrage et son pilotage à distance.</translation></message>
     <message id="params_enter_admin"><source></source><translation>Tapez votre code pour modifier les droits.</translation></message>

@@ -11,13 +11,13 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
-namespace tessarune::bench {
+namespace tessarune::test {
 namespace {
 
 constexpr unsigned LEFT_BUTTON = 1;
 
 void pause(Milliseconds duration) {
-    (void)test::waitUntil([] { return false; }, duration);
+    (void)waitUntil([] { return false; }, duration);
 }
 
 } // namespace
@@ -28,7 +28,7 @@ VirtualScreen::VirtualScreen() {
     server_.setStandardErrorFile(QProcess::nullDevice());
     const QString screen = QString("%1x%2x24").arg(SIZE.width()).arg(SIZE.height());
     server_.start("Xvfb", {"-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp", "-nocursor"});
-    if (!server_.waitForStarted() || !test::waitUntil([this] { return server_.canReadLine(); }, 10s))
+    if (!server_.waitForStarted() || !waitUntil([this] { return server_.canReadLine(); }, 10s))
         throw std::runtime_error("Xvfb did not start");
     name_ = ":" + QString::fromLatin1(server_.readLine()).trimmed();
     display_ = XOpenDisplay(qPrintable(name_));
@@ -80,4 +80,4 @@ QImage VirtualScreen::grab(QRect area) const {
     return picture;
 }
 
-} // namespace tessarune::bench
+} // namespace tessarune::test

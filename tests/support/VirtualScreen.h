@@ -8,12 +8,12 @@
 
 struct _XDisplay;
 
-namespace tessarune::bench {
+namespace tessarune::test {
 
 /// The monotonic clock that Qt stamps its log lines with ("%{time boot}").
 using Instant = std::chrono::steady_clock::time_point;
 
-/// An X server of its own, at the size that the player was designed for, and a pointer that the bench moves.
+/// An X server of its own, at the size that the player was designed for, and a pointer that moves on it.
 class VirtualScreen {
 public:
     static constexpr QSize SIZE{1280, 800};
@@ -37,4 +37,4 @@ private:
     _XDisplay* display_ = nullptr;
 };
 
-} // namespace tessarune::bench
+} // namespace tessarune::test
