@@ -61,7 +61,8 @@ TEST(FullDisk, StartAfterStartOnAFullDiskPlaysAndLosesNothingAndOnceThereIsRoomA
         const QString console = play(start);
         QMap<QString, QByteArray> now = contentsBelow(storage);
         now.remove(QFileInfo(filler).fileName());
-        EXPECT_EQ(changed(stored, now), QStringList());
+        // The storage's lock is no stored data: a start on a full disk clears the one left by the killed player.
+        EXPECT_EQ(changed(stored, now), QStringList{"tessarune.lock"});
         QStringList unwritten;
         for (const QRegularExpressionMatch& line : QRegularExpression("Cannot write ([^:]+):").globalMatch(console))
             unwritten.append(line.captured(1));

@@ -5,6 +5,9 @@
 #include <QDir>
 #include <QLocalSocket>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tessarune {
@@ -60,6 +63,8 @@ PlayerInstance::Claim PlayerInstance::claim(std::chrono::milliseconds patience) 
         }
         if (askHolderToFront())
             return Claim::Elsewhere;
+        if (removeIfAbandoned())
+            continue;
         if (deadline.hasExpired())
             return Claim::Unanswered;
     }
@@ -83,6 +88,21 @@ bool PlayerInstance::askHolderToFront() const {
     const bool sent = socket.waitForBytesWritten(int(ANSWER_WAIT.count())) || socket.bytesToWrite() == 0;
     socket.disconnectFromServer();
     return sent;
+}
+
+// Qt clears a stale lock only once it has written a second lock file beside it, which a full disk refuses; the
+// system's lock on the file tells without writing anything. Its maker takes that lock before it writes the file, so a
+// file with something in it and no lock on it is one whose holder has gone.
+bool PlayerInstance::removeIfAbandoned() const {
+    const int file = ::open(QFile::encodeName(lockPath_).constData(), O_RDONLY | O_CLOEXEC);
+    if (file < 0)
+        return false;
+    struct stat status {};
+    const bool abandoned = ::fstat(file, &status) == 0 && status.st_size > 0 && ::flock(file, LOCK_EX | LOCK_NB) == 0;
+    if (abandoned)
+        QFile::remove(lockPath_);
+    ::close(file);
+    return abandoned;
 }
 
 void PlayerInstance::listen() {

@@ -49,6 +49,8 @@ signals:
 
 private:
     bool askHolderToFront() const;
+    /// Removes a lock file that no living process holds.
+    bool removeIfAbandoned() const;
     void listen();
     void readRequest(class QLocalSocket* socket);
 
