@@ -86,7 +86,7 @@ void DeviceOutput::openStream() {
                                 .prebuf = DEFAULT,
                                 .minreq = DEFAULT,
                                 .fragsize = DEFAULT};
-    stream_ = pa_stream_new(context_, "Music", &format, nullptr);
+    stream_ = pa_stream_new(context_, "Mix", &format, nullptr);
     if (!stream_ ||
         pa_stream_connect_playback(stream_, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) < 0)
         return close();
