@@ -120,23 +120,30 @@ TEST_F(BoxplayTest, SeeksWhilePlayingOrPausedAndCountsAnAdvertisementOnceALoad) 
     EXPECT_THAT(host.told, ElementsAre("count ad", "count ad"));
 }
 
-TEST_F(BoxplayTest, WithoutADeviceItAlertsTriesEveryQueueAndPlaysOnOnceTheDeviceIsBack) {
+TEST_F(BoxplayTest, WithoutADeviceItAlertsOnceTriesEveryQueueAndPlaysOnOnceTheDeviceIsBack) {
+    const QString noChannel = "Erreur d'accès à la carte son.\nMerci de vérifier que le câble audio est bien connecté";
     card.setPlugged(false);
     player.queueUrgentAddEnd({entry("u")});
-    player.queueAddEnd({entry("a"), entry("b")});
+    player.queueAddEnd({entry("a"), entry("b"), entry("c")});
     runTo(1500ms);
     EXPECT_FALSE(player.isPlaying());
     ASSERT_EQ(alerts.waiting().size(), 1);
-    EXPECT_EQ(alerts.waiting()[0].text,
-              "Erreur d'accès à la carte son.\nMerci de vérifier que le câble audio est bien connecté");
+    EXPECT_EQ(alerts.waiting()[0].text, noChannel);
 
+    // Closed by the staff, it does not come back at each entry that follows while the device is away.
+    alerts.answer(Alert::Ok);
+    runTo(2500ms);
+    EXPECT_THAT(alerts.waiting(), IsEmpty());
     card.setPlugged(true);
-    runTo(3s);
-    EXPECT_THAT(heard(), ElementsAre("1000 load u", "1000 load a", "2000 load b", "2000 play"));
+    runTo(3500ms);
+    EXPECT_THAT(heard(), ElementsAre("1000 load u", "1000 load a", "2000 load b", "3000 load c", "3000 play"));
 
+    // Once a channel has played, the next loss of the device is told again.
     card.setPlugged(false);
     player.seek(0);
     EXPECT_FALSE(player.isPlaying());
+    ASSERT_EQ(alerts.waiting().size(), 1);
+    EXPECT_EQ(alerts.waiting()[0].text, noChannel);
 }
 
 TEST_F(BoxplayTest, KeepsOnlyTheMusicVolumeWithinBoundsAndAnnouncesEveryMuteOrder) {

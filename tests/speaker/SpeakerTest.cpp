@@ -11,13 +11,37 @@
 #include "support/Testing.h"
 #include "support/demo/DemoService.h"
 
+#include <QElapsedTimer>
+
 #include <thread>
 
 namespace tessarune::test {
 namespace {
 
+/// Whether a sine of that frequency sounds loud and clear somewhere in the recording.
+bool sounds(const Recording& heard, double frequency) {
+    for (Milliseconds at = 0ms; at + 100ms < heard.length(); at += 100ms) {
+        if (heard.between(at, at + 100ms).amplitudeOf(frequency) > 0.35)
+            return true;
+    }
+    return false;
+}
+
+/// How long after the recorder's start a sine of that frequency was first heard; nothing if it was not within a minute.
+std::optional<Milliseconds> firstHeard(const PulseRecorder& recorder, double frequency) {
+    const Recording heard = recorder.listen(1s);
+    if (!sounds(heard, frequency))
+        return std::nullopt;
+    return recorder.recording().firstSound();
+}
+
 struct SpeakerTest : testing::Test {
-    ~SpeakerTest() override { server.setPlugged(true); }
+    explicit SpeakerTest(PulseServer::Start start = PulseServer::Now) : server(PulseServer::ofThisProcess(start)) {}
+    ~SpeakerTest() override {
+        if (!server.isRunning())
+            server.start();
+        server.setPlugged(true);
+    }
 
     Value call(const QString& method, const Record& request) {
         const Endpoint host = service.settings().serviceHost;
@@ -44,15 +68,10 @@ struct SpeakerTest : testing::Test {
     bool isHeard() {
         const PulseRecorder recorder(server);
         const auto channel = card.play(tone(700), 0ms, 1);
-        const Recording heard = recorder.listen(1s);
-        for (Milliseconds at = 0ms; at + 100ms < heard.length(); at += 100ms) {
-            if (heard.between(at, at + 100ms).amplitudeOf(700) > 0.35)
-                return true;
-        }
-        return false;
+        return sounds(recorder.listen(1s), 700);
     }
 
-    PulseServer& server = PulseServer::ofThisProcess();
+    PulseServer& server;
     DemoService service;
     SystemClock clock;
     HttpClient http{clock, service.settings().caFile};
@@ -104,6 +123,52 @@ TEST_F(SpeakerTest, TheNextSoundPlaysOnADeviceThatHasComeBack) {
         ASSERT_TRUE(waitForDevice(true));
         EXPECT_TRUE(isHeard());
     }
+}
+
+TEST_F(SpeakerTest, TheSoundComesBackWithTheSoundServerByItself) {
+    const auto interrupted = card.play(tone(440), 0ms, 1);
+    ASSERT_TRUE(sounds(PulseRecorder(server).listen(1s), 440));
+    for (int round = 0; round < 2; ++round) {
+        server.stop();
+        ASSERT_TRUE(waitForDevice(false));
+        // Longer than any single retry would bridge.
+        (void)waitUntil([] { return false; }, 5s);
+        server.start();
+        const PulseRecorder recorder(server);
+        const std::optional<Milliseconds> back = firstHeard(recorder, 440);
+        ASSERT_TRUE(back) << round;
+        EXPECT_LT(*back, 5s) << round;
+        RecordProperty("backAfterMs" + std::to_string(round), static_cast<int>(back->count()));
+    }
+}
+
+TEST_F(SpeakerTest, TheSoundFollowsTheDefaultDevice) {
+    server.addDevice("other");
+    const auto channel = card.play(tone(440), 0ms, 1);
+    ASSERT_TRUE(sounds(PulseRecorder(server).listen(1s), 440));
+    for (const QString device : {"other", "out"}) {
+        const PulseRecorder recorder(server, device);
+        server.setDefaultDevice(device);
+        const std::optional<Milliseconds> moved = firstHeard(recorder, 440);
+        ASSERT_TRUE(moved) << device.toStdString();
+        EXPECT_LT(*moved, 5s) << device.toStdString();
+    }
+}
+
+/// The card starts before any sound server, as a player may at boot.
+struct SpeakerTestWithoutServer : SpeakerTest {
+    SpeakerTestWithoutServer() : SpeakerTest(PulseServer::Later) {}
+};
+
+TEST_F(SpeakerTestWithoutServer, TheSoundServerIsPlayedToOnceItHasStarted) {
+    ASSERT_TRUE(waitForDevice(false));
+    (void)waitUntil([] { return false; }, 2s);
+    server.start();
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    ASSERT_TRUE(waitForDevice(true));
+    EXPECT_LT(sinceStart.elapsed(), 5000);
+    EXPECT_TRUE(isHeard());
 }
 
 } // namespace

@@ -34,25 +34,35 @@ void end(QProcess& process) {
 
 } // namespace
 
-PulseServer::PulseServer() {
-    auto environment = QProcessEnvironment::systemEnvironment();
-    for (const char* folder : {"HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"})
-        environment.insert(folder, folder_.path());
-    const QString socket = "module-native-protocol-unix auth-anonymous=1 socket=" + folder_.filePath("socket");
-    launch(process_, environment, "pulseaudio",
-           {"-n", "--exit-idle-time=-1", "--use-pid-file=no", "--disable-shm", "-L", SINK, "-L", socket});
-    if (!waitUntil([this] { return control({"info"}); }))
-        throw std::runtime_error("PulseAudio did not start");
+PulseServer::PulseServer(Start start) {
+    if (start == Now)
+        this->start();
 }
 
 PulseServer::~PulseServer() {
     end(process_);
 }
 
-PulseServer& PulseServer::ofThisProcess() {
-    static PulseServer server;
+PulseServer& PulseServer::ofThisProcess(Start start) {
+    static PulseServer server(start);
     qputenv("PULSE_SERVER", server.address().toUtf8());
     return server;
+}
+
+void PulseServer::start() {
+    auto environment = QProcessEnvironment::systemEnvironment();
+    for (const char* folder : {"HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"})
+        environment.insert(folder, folder_.path());
+    const QString socket = "module-native-protocol-unix auth-anonymous=1 socket=" + folder_.filePath("socket");
+    launch(process_, environment, "pulseaudio",
+           {"-n", "--exit-idle-time=-1", "--use-pid-file=no", "--disable-shm", "-L", SINK, "-L", socket});
+    plugged_ = true;
+    if (!waitUntil([this] { return control({"info"}); }))
+        throw std::runtime_error("PulseAudio did not start");
+}
+
+void PulseServer::stop() {
+    end(process_);
 }
 
 QProcessEnvironment PulseServer::playingHere(QProcessEnvironment environment) const {
@@ -76,16 +86,25 @@ int PulseServer::streams() const {
     return int(pactl.readAllStandardOutput().count('\n'));
 }
 
+void PulseServer::addDevice(const QString& name) {
+    EXPECT_TRUE(control(QString("load-module %1").arg(SINK).replace("sink_name=out", "sink_name=" + name).split(' ')));
+}
+
+void PulseServer::setDefaultDevice(const QString& name) {
+    EXPECT_TRUE(control({"set-default-sink", name}));
+}
+
 bool PulseServer::control(const QStringList& arguments) const {
     QProcess pactl;
     launch(pactl, playingHere(QProcessEnvironment::systemEnvironment()), "pactl", arguments);
     return pactl.waitForFinished() && pactl.exitCode() == 0;
 }
 
-PulseRecorder::PulseRecorder(const PulseServer& server) {
+PulseRecorder::PulseRecorder(const PulseServer& server, const QString& device) {
     process_.setStandardOutputFile(path());
-    launch(process_, server.playingHere(QProcessEnvironment::systemEnvironment()), "parec",
-           {"--device=out.monitor", "--format=float32le", "--rate=44100", "--channels=2", "--latency-msec=50"});
+    launch(
+        process_, server.playingHere(QProcessEnvironment::systemEnvironment()), "parec",
+        {"--device=" + device + ".monitor", "--format=float32le", "--rate=44100", "--channels=2", "--latency-msec=50"});
     if (!waitUntil([this] { return length() > 0ms; }))
         throw std::runtime_error("The recording did not start");
 }

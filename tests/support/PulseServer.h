@@ -10,18 +10,29 @@ namespace tessarune::test {
 /// A PulseAudio server of the test's own, whose one device is a null sink: real sound without a sound card.
 class PulseServer {
 public:
-    PulseServer();
+    enum Start { Now, Later };
+
+    explicit PulseServer(Start start = Now);
     ~PulseServer();
 
-    /// The server that this process itself plays to. Qt chooses its server once, so all tests share this one.
-    static PulseServer& ofThisProcess();
+    /// The server that this process itself plays to, shared by all tests. The first call says when it starts.
+    static PulseServer& ofThisProcess(Start start = Now);
     /// `environment` for a player that is to play here, with no null output asked for.
     QProcessEnvironment playingHere(QProcessEnvironment environment) const;
+
+    /// On the same socket, with its device "out" the default. Returns once the server answers.
+    void start();
+    /// Kills the server, as a crash would.
+    void stop();
+    bool isRunning() const { return process_.state() != QProcess::NotRunning; }
 
     /// Takes the device away, or puts it back.
     void setPlugged(bool plugged);
     /// How many streams play into the server now: one per player that has its output open.
     int streams() const;
+    /// Another null sink beside "out".
+    void addDevice(const QString& name);
+    void setDefaultDevice(const QString& name);
 
 private:
     QString address() const { return "unix:" + folder_.filePath("socket"); }
@@ -32,10 +43,11 @@ private:
     bool plugged_ = true;
 };
 
-/// Records the server's device from now on, in a process of its own, until the device or the recorder goes.
+/// Records one of the server's devices from now on, in a process of its own, until the device, the server or the
+/// recorder goes.
 class PulseRecorder {
 public:
-    explicit PulseRecorder(const PulseServer& server);
+    explicit PulseRecorder(const PulseServer& server, const QString& device = "out");
     ~PulseRecorder();
 
     Milliseconds length() const;

@@ -100,9 +100,14 @@ void Boxplay::play() {
 
 bool Boxplay::startChannel() {
     deck_.channel = card_.play(deck_.sound, deck_.position, volumes_.getTypeVolume(*deck_.entry));
-    if (deck_.channel)
+    // Without a device every entry fails in turn, once a second: the staff hear of it once, and again only after a
+    // channel has played in between.
+    if (deck_.channel) {
+        alertedNoChannel_ = false;
         return true;
-    alerts_.show("Erreur d'accès à la carte son.\nMerci de vérifier que le câble audio est bien connecté");
+    }
+    if (!std::exchange(alertedNoChannel_, true))
+        alerts_.show("Erreur d'accès à la carte son.\nMerci de vérifier que le câble audio est bien connecté");
     deck_.setStatus(Deck::STATUS_WAIT_QUEUE);
     return false;
 }

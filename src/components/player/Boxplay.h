@@ -98,6 +98,7 @@ private:
     Deck deck_;
     Watchdog watchdog_;
     Timer queueTimer_;
+    bool alertedNoChannel_ = false;
 };
 
 } // namespace tessarune

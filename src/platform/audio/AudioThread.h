@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QObject>
+
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -14,8 +16,10 @@ class Mixer;
 class AudioThread {
 public:
     using MakeOutput = std::function<std::unique_ptr<AudioOutput>()>;
+    /// Runs on the thread that built this object, each time the device comes or goes.
+    using DeviceChanged = std::function<void(bool present)>;
 
-    AudioThread(Mixer& mixer, MakeOutput makeOutput);
+    AudioThread(Mixer& mixer, MakeOutput makeOutput, DeviceChanged deviceChanged = {});
 
     /// A device is taken to be there until the thread has had its first look.
     bool hasDevice() const { return hasDevice_; }
@@ -24,6 +28,9 @@ private:
     void run(const std::stop_token& stop, Mixer& mixer, AudioOutput& output);
 
     std::atomic<bool> hasDevice_ = true;
+    DeviceChanged deviceChanged_;
+    /// Takes the news of the device to the building thread. The audio thread, joined first, never outlives it.
+    QObject news_;
     std::jthread thread_;
 };
 
