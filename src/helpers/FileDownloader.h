@@ -16,6 +16,11 @@ inline constexpr qint64 LARGEST_PICTURE = 16 << 20;
 inline constexpr qint64 LARGEST_FALLBACK_TRACK = 256 << 20;
 inline constexpr qint64 LARGEST_UPDATE_PACKAGE = 512 << 20;
 
+/// How long a download may take: a minute, and its announced length, or its kind's largest size when it announces
+/// none, at 32 KiB/s. A file that trickles just above the transport's least rate would otherwise hold the one download
+/// line for days.
+Milliseconds downloadDeadline(qint64 largest, qint64 announced);
+
 /// Bytes free to the application on the file system that holds `folder`, which need not exist yet; negative when
 /// unknown.
 using FreeSpace = std::function<qint64(const QString& folder)>;
@@ -68,6 +73,8 @@ public:
     void load(Callback callback = {});
     /// From `load` until the file has arrived or failed to.
     bool isUnderWay() const { return queue_.line_.contains(this); }
+    /// The download was given up at its deadline.
+    bool isLate() const { return isLate_; }
 
     const QString remotePath;
     const QString localFile;
@@ -80,6 +87,7 @@ private:
     void reportProgress(qint64 bytesLoaded);
     void end(const HttpResult& result);
     void endForWantOfRoom();
+    void endAtDeadline();
     void finish();
     QString fileName() const;
 
@@ -89,6 +97,9 @@ private:
     const qint64 largest_;
     qint64 bytesReported_ = 0;
     qint64 bytesChecked_ = 0;
+    Milliseconds startedAt_{};
+    bool isLate_ = false;
+    Timer deadline_;
     Timer pause_;
 };
 
