@@ -104,7 +104,7 @@ TEST_F(Downloads, AFileThatTricklesFailsAndTheNextFollows) {
     list.fetch({{server.address("trickling.mp3"), folder.filePath("trickling.mp3"), "trickling.mp3", MiB},
                 {server.address("next.mp3"), folder.filePath("next.mp3"), "next.mp3", MiB}});
     clock.setPatience(0ms);
-    EXPECT_LT(Trickle(server.web, clock).every(5s, ".", [&] { return finished; }), 1min);
+    EXPECT_LT(Trickle(server.web, clock).every(5s, 1, [&] { return finished; }), 1min);
     EXPECT_EQ(server.asked(), QStringList({"trickling.mp3", "next.mp3"}));
     EXPECT_EQ(filesBelow(folder.path()), QStringList{"next.mp3"});
 }
@@ -135,7 +135,7 @@ TEST_F(Downloads, AFileThatMissesItsDeadlineLetsTheRestArriveAndIsTriedOnceMoreA
         const auto isGivenUp = [&] {
             return std::ranges::any_of(console.lines(), [&](const ConsoleLine& line) { return line.text == givenUp; });
         };
-        const QByteArray piece(32 << 10, '.');
+        constexpr qint64 piece = 32 << 10;
         EXPECT_EQ(slow.every(20s, piece, isGivenUp), deadline);
         std::ignore = slow.every(
             20s, piece, [&] { return finished; }, 10min);

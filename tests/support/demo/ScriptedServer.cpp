@@ -26,7 +26,7 @@ void ScriptedServer::Request::pour(qint64 size) const {
     QTcpSocket* to = socket;
     const auto goOn = [to, size] {
         const qint64 poured = to->property("poured").toLongLong();
-        if (to->bytesToWrite() > 4 * PIECE || to->state() != QAbstractSocket::ConnectedState)
+        if (to->bytesToWrite() > 0 || to->state() != QAbstractSocket::ConnectedState)
             return;
         const qint64 piece = size < 0 ? PIECE : std::min(PIECE, size - poured);
         if (piece <= 0)

@@ -75,7 +75,7 @@ bool Trickle::waitUntilRead(QTcpSocket& socket, Milliseconds limit) {
         limit);
 }
 
-const ScriptedServer::Request* Trickle::target() const {
+const ScriptedServer::Request* Trickle::target() {
     for (auto request = server_.requests.crbegin(); request != server_.requests.crend(); ++request) {
         if (!request->isDropped() && (!into_ || into_(*request)))
             return &*request;
@@ -84,9 +84,7 @@ const ScriptedServer::Request* Trickle::target() const {
 }
 
 bool Trickle::send(const QByteArray& bytes) {
-    // A transfer that the player has just begun has its request on the way.
-    std::ignore = waitUntil([this] { return target() || !PendingIo::isAnyAlive(REQUEST_ON_ITS_WAY); }, 60s);
-    const ScriptedServer::Request* request = target();
+    const ScriptedServer::Request* request = awaitTarget();
     if (!request)
         return false;
     request->socket->write(bytes);
@@ -96,11 +94,26 @@ bool Trickle::send(const QByteArray& bytes) {
     return isRead;
 }
 
-Milliseconds Trickle::every(Milliseconds step, const QByteArray& piece, const std::function<bool()>& done,
-                            Milliseconds limit) {
+bool Trickle::sendNext(qint64 size) {
+    const ScriptedServer::Request* request = awaitTarget();
+    if (!request)
+        return false;
+    qint64& sent = sent_[request->socket];
+    const QByteArray piece = body.isEmpty() ? QByteArray(size, '.') : body.mid(sent, size);
+    sent += piece.size();
+    return send(piece);
+}
+
+const ScriptedServer::Request* Trickle::awaitTarget() {
+    // A transfer that the player has just begun has its request on the way.
+    std::ignore = waitUntil([this] { return target() || !PendingIo::isAnyAlive(REQUEST_ON_ITS_WAY); }, 60s);
+    return target();
+}
+
+Milliseconds Trickle::every(Milliseconds step, qint64 size, const std::function<bool()>& done, Milliseconds limit) {
     const Milliseconds start = clock_.elapsed();
     while (!done() && clock_.elapsed() - start < limit) {
-        std::ignore = send(piece);
+        std::ignore = sendNext(size);
         std::ignore = clock_.advanceUntil(done, std::min(step, limit - (clock_.elapsed() - start)));
     }
     return clock_.elapsed() - start;

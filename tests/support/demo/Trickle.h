@@ -20,22 +20,30 @@ public:
     /// time.
     [[nodiscard]] bool send(const QByteArray& bytes);
 
-    /// Sends `piece` at once and then after each `step` of the clock, until `done` holds or `limit` has passed; gives
-    /// the time that passed. A step ends early when `done` comes to hold, and a piece with no open connection is
+    /// Sends the next `size` bytes of `body` to that connection, each connection from the start.
+    [[nodiscard]] bool sendNext(qint64 size);
+
+    /// Sends `size` bytes at once and then after each `step` of the clock, until `done` holds or `limit` has passed;
+    /// gives the time that passed. A step ends early when `done` comes to hold, and a piece with no open connection is
     /// skipped.
-    Milliseconds every(Milliseconds step, const QByteArray& piece, const std::function<bool()>& done,
-                       Milliseconds limit = 5min);
+    Milliseconds every(Milliseconds step, qint64 size, const std::function<bool()>& done, Milliseconds limit = 5min);
 
     /// Waits until all that was written to `socket` has been read at its other end: taken by a peer in this process
     /// from its socket, or acknowledged by one elsewhere. False after `limit` of real time.
     [[nodiscard]] static bool waitUntilRead(QTcpSocket& socket, Milliseconds limit = 60s);
 
+    /// What `sendNext` gives, such as an MP3 file after its head. Filler bytes when empty.
+    QByteArray body;
+
 private:
-    const ScriptedServer::Request* target() const;
+    const ScriptedServer::Request* target();
+    /// Waits for the request of a transfer that the player has just begun.
+    const ScriptedServer::Request* awaitTarget();
 
     ScriptedServer& server_;
     SimulatedClock& clock_;
     Into into_;
+    QHash<const QTcpSocket*, qint64> sent_;
 };
 
 } // namespace tessarune::test
