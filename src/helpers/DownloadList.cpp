@@ -22,7 +22,11 @@ void DownloadList::downloadNext() {
     log_.info("start download " + next.label);
     currentDownload_ = next;
     current_.emplace(queue_, next.address, next.file, next.largest);
-    current_->load([this](const QString&) { onDownloadEnd(); });
+    // A second try of a late file waits for every other download, of this list or another.
+    if (late_.contains(next.file))
+        current_->loadLast([this](const QString&) { onDownloadEnd(); });
+    else
+        current_->load([this](const QString&) { onDownloadEnd(); });
 }
 
 void DownloadList::onDownloadEnd() {

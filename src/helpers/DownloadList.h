@@ -17,8 +17,8 @@ struct Download {
 };
 
 /// Files fetched one after another. A failure does not stop the list. A file that misses its deadline is tried once
-/// more after the rest, for it may only have met a slow moment; nothing else is tried twice. The list asks for one file
-/// at a time, so two lists take turns.
+/// more after the rest, of this list and of any other, for it may only have met a slow moment; nothing else is tried
+/// twice. The list asks for one file at a time, so two lists take turns.
 class DownloadList {
 public:
     /// `finished` runs each time that a list has been fetched to its end.

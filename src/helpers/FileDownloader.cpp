@@ -12,6 +12,8 @@ namespace {
 constexpr LogChannel LOG("FileDownloader");
 
 constexpr Milliseconds CALLBACK_DELAY = 500ms;
+/// Long enough for a list to ask for its next file after the callback.
+constexpr Milliseconds WHILE_IDLE = 2 * CALLBACK_DELAY;
 constexpr qint64 BYTES_BETWEEN_REPORTS = 1 << 20;
 constexpr qint64 BYTES_BETWEEN_ROOM_CHECKS = 1 << 20;
 /// The least line on which the service's music, at 192 kbit/s, plays at all, with a little room for the mirror.
@@ -34,17 +36,32 @@ qint64 freeSpaceOf(const QString& folder) {
     return storage.isValid() ? storage.bytesAvailable() : -1;
 }
 
-void DownloadQueue::join(FileDownloader* downloader) {
+void DownloadQueue::join(FileDownloader* downloader, bool atTheBack) {
+    if (atTheBack) {
+        back_.append(downloader);
+        if (line_.isEmpty())
+            idle_.startOnce(WHILE_IDLE);
+        return;
+    }
+    idle_.stop();
     line_.append(downloader);
     if (line_.size() == 1)
         downloader->start();
 }
 
 void DownloadQueue::leave(FileDownloader* downloader) {
+    back_.removeOne(downloader);
     const bool wasRunning = line_.startsWith(downloader);
     line_.removeOne(downloader);
     if (wasRunning && !line_.isEmpty())
         line_.first()->start();
+    else if (line_.isEmpty() && !back_.isEmpty())
+        idle_.startOnce(WHILE_IDLE);
+}
+
+void DownloadQueue::startFromTheBack() {
+    if (line_.isEmpty() && !back_.isEmpty())
+        join(back_.takeFirst(), false);
 }
 
 bool DownloadQueue::hasRoomFor(const QString& file, qint64 coming) {
@@ -73,7 +90,12 @@ FileDownloader::~FileDownloader() {
 
 void FileDownloader::load(Callback callback) {
     downloadCompleteCallback_ = std::move(callback);
-    queue_.join(this);
+    queue_.join(this, false);
+}
+
+void FileDownloader::loadLast(Callback callback) {
+    downloadCompleteCallback_ = std::move(callback);
+    queue_.join(this, true);
 }
 
 void FileDownloader::start() {

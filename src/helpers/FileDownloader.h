@@ -27,7 +27,8 @@ using FreeSpace = std::function<qint64(const QString& folder)>;
 qint64 freeSpaceOf(const QString& folder);
 
 /// Keeps the application to one download at a time, so that the playing track has the shop's line nearly to itself.
-/// Downloads run in the order in which they were asked for. It outlives its downloaders.
+/// Downloads run in the order in which they were asked for, but for those asked for at the back, which wait until
+/// no other has been asked for in a second. It outlives its downloaders.
 class DownloadQueue {
 public:
     /// What downloads leave free on the file system they write to, so that the stores, the media log and the tracks
@@ -35,7 +36,7 @@ public:
     static constexpr qint64 FREE_SPACE_MARGIN = 256 << 20;
 
     DownloadQueue(HttpClient& http, Clock& clock, FreeSpace freeSpace = freeSpaceOf)
-        : http_(http), clock_(clock), freeSpace_(std::move(freeSpace)) {}
+        : http_(http), clock_(clock), freeSpace_(std::move(freeSpace)), idle_(clock, [this] { startFromTheBack(); }) {}
     Q_DISABLE_COPY_MOVE(DownloadQueue)
 
     bool isDownloading() const { return !line_.isEmpty(); }
@@ -43,8 +44,9 @@ public:
 private:
     friend class FileDownloader;
 
-    void join(FileDownloader* downloader);
+    void join(FileDownloader* downloader, bool atTheBack);
     void leave(FileDownloader* downloader);
+    void startFromTheBack();
     /// Whether `coming` more bytes beside `file` leave the margin free. The console is told once that they do not,
     /// and again only after there has been room, twice the margin, in between.
     bool hasRoomFor(const QString& file, qint64 coming);
@@ -55,6 +57,9 @@ private:
     bool isShortOfRoom_ = false;
     /// The first one is running.
     QList<FileDownloader*> line_;
+    /// Asked for at the back: they join the line once it has been empty for a while.
+    QList<FileDownloader*> back_;
+    Timer idle_;
 };
 
 /// Fetches one address into one file, which gets its name only once it has arrived whole with a success status.
@@ -71,8 +76,10 @@ public:
     /// Starts the download, or has it wait its turn; call it once. The callback comes 500 ms after the end, whether
     /// the download succeeded or not, and may destroy the downloader.
     void load(Callback callback = {});
+    /// The same, but it lets every other download go first, even one asked for later while it waits.
+    void loadLast(Callback callback = {});
     /// From `load` until the file has arrived or failed to.
-    bool isUnderWay() const { return queue_.line_.contains(this); }
+    bool isUnderWay() const { return queue_.line_.contains(this) || queue_.back_.contains(this); }
     /// The download was given up at its deadline.
     bool isLate() const { return isLate_; }
 

@@ -109,7 +109,7 @@ TEST_F(Downloads, AFileThatTricklesFailsAndTheNextFollows) {
     EXPECT_EQ(filesBelow(folder.path()), QStringList{"next.mp3"});
 }
 
-TEST_F(Downloads, AFileThatMissesItsDeadlineLetsTheRestArriveAndIsTriedOnceMoreAfterThem) {
+TEST_F(Downloads, AFileThatMissesItsDeadlineLetsTheRestArriveAndIsTriedOnceMoreAfterThemAll) {
     // 32 KiB every 20 s passes the transport's least rate: a mebibyte would hold the line for over ten minutes.
     const struct {
         const char* what;
@@ -119,29 +119,34 @@ TEST_F(Downloads, AFileThatMissesItsDeadlineLetsTheRestArriveAndIsTriedOnceMoreA
     for (const auto& [what, announced, deadline] : cases) {
         SCOPED_TRACE(what);
         server.web.requests.clear();
-        server.files = {{"slow.mp3", {MiB, announced, true}}, {"a.jpg", {MiB, MiB}}, {"b.jpg", {MiB, MiB}}};
-        QList<Download> downloads;
-        for (const QString name : {"slow.mp3", "a.jpg", "b.jpg"})
-            downloads.append({server.address(name), folder.filePath(name), name, 2 * MiB});
-        bool finished = false;
-        DownloadList list(queue, LogChannel("Mirror"), [&] { finished = true; });
-        list.fetch(downloads);
+        server.files = {{"slow.mp3", {MiB, announced, true}}, {"next.mp3", {MiB, MiB}}};
+        for (const QString picture : {"1.jpg", "2.jpg", "3.jpg"})
+            server.files[picture] = {MiB, MiB};
+        const auto listOf = [&](const QStringList& names) {
+            QList<Download> downloads;
+            for (const QString& name : names)
+                downloads.append({server.address(name), folder.filePath(name), name, 2 * MiB});
+            return downloads;
+        };
+        int finished = 0;
+        DownloadList music(queue, LogChannel("Mirror"), [&] { ++finished; });
+        DownloadList pictures(queue, LogChannel("Pictures"), [&] { ++finished; });
+        music.fetch(listOf({"slow.mp3", "next.mp3"}));
+        pictures.fetch(listOf({"1.jpg", "2.jpg", "3.jpg"}));
         clock.setPatience(0ms);
-        const Milliseconds start = clock.elapsed();
         Trickle slow(server.web, clock,
                      [](const Request& request) { return MadeUpFiles::nameOf(request) == "slow.mp3"; });
         const QString givenUp = QString("Cannot download slow.mp3: not arrived within %1 s")
                                     .arg(std::chrono::duration_cast<std::chrono::seconds>(deadline).count());
-        const auto isGivenUp = [&] {
-            return std::ranges::any_of(console.lines(), [&](const ConsoleLine& line) { return line.text == givenUp; });
-        };
+        const auto timesGivenUp = [&] { return std::ranges::count(console.lines(), givenUp, &ConsoleLine::text); };
+        const auto isGivenUp = [&] { return timesGivenUp() > 0; };
         constexpr qint64 piece = 32 << 10;
         EXPECT_EQ(slow.every(20s, piece, isGivenUp), deadline);
         std::ignore = slow.every(
-            20s, piece, [&] { return finished; }, 10min);
-        EXPECT_EQ(server.asked(), QStringList({"slow.mp3", "a.jpg", "b.jpg", "slow.mp3"}));
-        EXPECT_LT(clock.elapsed() - start, 2 * deadline + 1min);
-        EXPECT_EQ(filesBelow(folder.path()), QStringList({"a.jpg", "b.jpg"}));
+            20s, piece, [&] { return finished == 2; }, 10min);
+        EXPECT_EQ(server.asked(), QStringList({"slow.mp3", "1.jpg", "next.mp3", "2.jpg", "3.jpg", "slow.mp3"}));
+        EXPECT_EQ(timesGivenUp(), 2);
+        EXPECT_EQ(filesBelow(folder.path()), QStringList({"1.jpg", "2.jpg", "3.jpg", "next.mp3"}));
         QDir(folder.path()).removeRecursively();
         QDir().mkpath(folder.path());
     }
