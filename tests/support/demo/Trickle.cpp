@@ -85,13 +85,7 @@ const ScriptedServer::Request* Trickle::target() {
 
 bool Trickle::send(const QByteArray& bytes) {
     const ScriptedServer::Request* request = awaitTarget();
-    if (!request)
-        return false;
-    request->socket->write(bytes);
-    // What the peer has read is handed over within its event loop, which the wait runs.
-    const bool isRead = waitUntilRead(*request->socket);
-    clock_.settle();
-    return isRead;
+    return request && write(*request, bytes);
 }
 
 bool Trickle::sendNext(qint64 size) {
@@ -101,7 +95,15 @@ bool Trickle::sendNext(qint64 size) {
     qint64& sent = sent_[request->socket];
     const QByteArray piece = body.isEmpty() ? QByteArray(size, '.') : body.mid(sent, size);
     sent += piece.size();
-    return send(piece);
+    return write(*request, piece);
+}
+
+bool Trickle::write(const ScriptedServer::Request& request, const QByteArray& bytes) {
+    request.socket->write(bytes);
+    // What the peer has read is handed over within its event loop, which the wait runs.
+    const bool isRead = waitUntilRead(*request.socket);
+    clock_.settle();
+    return isRead;
 }
 
 const ScriptedServer::Request* Trickle::awaitTarget() {

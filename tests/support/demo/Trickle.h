@@ -39,6 +39,7 @@ private:
     const ScriptedServer::Request* target();
     /// Waits for the request of a transfer that the player has just begun.
     const ScriptedServer::Request* awaitTarget();
+    bool write(const ScriptedServer::Request& request, const QByteArray& bytes);
 
     ScriptedServer& server_;
     SimulatedClock& clock_;
