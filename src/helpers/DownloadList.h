@@ -3,6 +3,8 @@
 #include "helpers/FileDownloader.h"
 #include "platform/console/LogChannel.h"
 
+#include <QSet>
+
 namespace tessarune {
 
 struct Download {
@@ -14,8 +16,9 @@ struct Download {
     qint64 largest;
 };
 
-/// Files fetched one after another. A failure does not stop the list, and nothing is tried twice. The list asks for
-/// one file at a time, so two lists take turns.
+/// Files fetched one after another. A failure does not stop the list. A file that misses its deadline is tried once
+/// more after the rest, of this list and of any other, for it may only have met a slow moment; nothing else is tried
+/// twice. The list asks for one file at a time, so two lists take turns.
 class DownloadList {
 public:
     /// `finished` runs each time that a list has been fetched to its end.
@@ -39,7 +42,10 @@ private:
     LogChannel log_;
     std::function<void()> finished_;
     QList<Download> waiting_;
+    std::optional<Download> currentDownload_;
     std::optional<FileDownloader> current_;
+    /// Those sent to the back once already.
+    QSet<QString> late_;
 };
 
 } // namespace tessarune

@@ -5,91 +5,60 @@
 #include "support/Files.h"
 #include "support/SimulatedClock.h"
 #include "support/Testing.h"
+#include "support/demo/Trickle.h"
 
-#include <QDeadlineTimer>
-#include <QPointer>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
+
+#include <ranges>
 
 namespace tessarune::test {
 namespace {
 
 constexpr qint64 MiB = 1 << 20;
-constexpr qint64 PIECE = 256 << 10;
 
-/// A web server whose files are made up as they are sent, in pieces as the connection takes them, and which counts
-/// what it has written to each.
-class MadeUpFiles : public QTcpServer {
+using Request = ScriptedServer::Request;
+
+/// A web server whose files are made up as they are sent, as fast as the connection takes them.
+class MadeUpFiles {
 public:
     struct File {
         /// What goes out; -1 for ever.
         qint64 size;
         /// What the head announces; none when negative.
         qint64 announced;
-        /// Sends nothing but the head, and then only at `trickle`.
+        /// Sends nothing but the head: the test trickles the rest.
         bool trickles = false;
     };
 
     MadeUpFiles() {
-        listen(QHostAddress::LocalHost);
-        connect(this, &QTcpServer::newConnection, [this] {
-            QTcpSocket* socket = nextPendingConnection();
-            connect(socket, &QTcpSocket::readyRead, [this, socket] { answer(socket); });
-            connect(socket, &QTcpSocket::bytesWritten, [this, socket] { goOn(socket); });
-        });
+        web.script = [this](const Request& request) {
+            const File file = files.value(nameOf(request));
+            request.socket->write(ScriptedServer::head(file.announced, 200, "Connection: close\r\n"));
+            if (!file.trickles)
+                request.pour(file.size);
+        };
     }
 
-    QString address(const QString& name) const { return QString("http://127.0.0.1:%1/%2").arg(serverPort()).arg(name); }
+    QString address(const QString& name) const { return web.address('/' + name); }
+    static QString nameOf(const Request& request) { return QString(request.line.split(' ').value(1)).mid(1); }
+    /// The files asked for, in order.
+    QStringList asked() const {
+        QStringList names;
+        for (const Request& request : web.requests)
+            names << nameOf(request);
+        return names;
+    }
+    /// What was written to the latest connection for `name`.
+    qint64 sent(const QString& name) const {
+        const auto latest = std::ranges::find(web.requests | std::views::reverse, name, &MadeUpFiles::nameOf);
+        return latest == web.requests.rend() ? 0 : latest->poured();
+    }
     /// What has been written to the connection that is open, if any.
-    qint64 sending() const {
-        return latest_ && latest_->state() == QAbstractSocket::ConnectedState
-                   ? sent.value(latest_->property("name").toString())
-                   : 0;
-    }
-    bool isIdle() const { return !latest_ || latest_->state() != QAbstractSocket::ConnectedState; }
-    /// One more byte to the open connection.
-    void trickle() {
-        if (latest_) {
-            latest_->write(".");
-            ++sent[latest_->property("name").toString()];
-        }
-    }
+    qint64 sending() const { return isIdle() ? 0 : web.requests.last().poured(); }
+    bool isIdle() const { return web.requests.isEmpty() || web.requests.last().isDropped(); }
 
+    ScriptedServer web;
     QMap<QString, File> files;
-    /// By file: what was written to its latest connection.
-    QMap<QString, qint64> sent;
-
-private:
-    void answer(QTcpSocket* socket) {
-        const QByteArray request = socket->readAll();
-        if (socket->property("name").isValid())
-            return;
-        const QString name = QString(request.split(' ').value(1)).mid(1);
-        socket->setProperty("name", name);
-        latest_ = socket;
-        sent[name] = 0;
-        const File file = files.value(name);
-        QByteArray head = "HTTP/1.1 200 OK\r\nConnection: close\r\n";
-        if (file.announced >= 0)
-            head += "Content-Length: " + QByteArray::number(file.announced) + "\r\n";
-        socket->write(head + "\r\n");
-        goOn(socket);
-    }
-
-    void goOn(QTcpSocket* socket) {
-        const QString name = socket->property("name").toString();
-        const File file = files.value(name);
-        if (file.trickles || socket->bytesToWrite() > MiB || socket->state() != QAbstractSocket::ConnectedState)
-            return;
-        const qint64 left = file.size < 0 ? PIECE : std::min(PIECE, file.size - sent[name]);
-        if (left <= 0)
-            return socket->disconnectFromHost();
-        socket->write(QByteArray(left, '\xff'));
-        sent[name] += left;
-    }
-
-    QPointer<QTcpSocket> latest_;
 };
 
 class Downloads : public testing::Test {
@@ -124,8 +93,8 @@ TEST_F(Downloads, AFileBeyondItsKindsLargestIsStoppedThereLeavesNothingAndFreesT
     EXPECT_EQ(fetch({{"endless.mp3", 4 * MiB}, {"announced.mp3", 4 * MiB}, {"whole.mp3", MiB}}),
               QStringList{"whole.mp3"});
     // What the connection held when it was dropped.
-    EXPECT_LT(server.sent["endless.mp3"], 16 * MiB);
-    EXPECT_LT(server.sent["announced.mp3"], 16 * MiB);
+    EXPECT_LT(server.sent("endless.mp3"), 16 * MiB);
+    EXPECT_LT(server.sent("announced.mp3"), 16 * MiB);
 }
 
 TEST_F(Downloads, AFileThatTricklesFailsAndTheNextFollows) {
@@ -135,14 +104,52 @@ TEST_F(Downloads, AFileThatTricklesFailsAndTheNextFollows) {
     list.fetch({{server.address("trickling.mp3"), folder.filePath("trickling.mp3"), "trickling.mp3", MiB},
                 {server.address("next.mp3"), folder.filePath("next.mp3"), "next.mp3", MiB}});
     clock.setPatience(0ms);
-    while (!finished && clock.elapsed() < 5min) {
-        server.trickle();
-        const QDeadlineTimer reading(50);
-        ASSERT_TRUE(waitUntil([&] { return reading.hasExpired(); }));
-        std::ignore = clock.advanceUntil([&] { return finished; }, 5s);
-    }
-    EXPECT_LT(clock.elapsed(), 1min);
+    EXPECT_LT(Trickle(server.web, clock).every(5s, 1, [&] { return finished; }), 1min);
+    EXPECT_EQ(server.asked(), QStringList({"trickling.mp3", "next.mp3"}));
     EXPECT_EQ(filesBelow(folder.path()), QStringList{"next.mp3"});
+}
+
+TEST_F(Downloads, AFileThatMissesItsDeadlineLetsTheRestArriveAndIsTriedOnceMoreAfterThemAll) {
+    // 32 KiB every 20 s passes the transport's least rate: a mebibyte would hold the line for over ten minutes.
+    const struct {
+        const char* what;
+        qint64 announced;
+        Milliseconds deadline;
+    } cases[] = {{"announced", MiB, 92s}, {"of no length, against its kind's largest", -1, 124s}};
+    for (const auto& [what, announced, deadline] : cases) {
+        SCOPED_TRACE(what);
+        server.web.requests.clear();
+        server.files = {{"slow.mp3", {MiB, announced, true}}, {"next.mp3", {MiB, MiB}}};
+        for (const QString picture : {"1.jpg", "2.jpg", "3.jpg"})
+            server.files[picture] = {MiB, MiB};
+        const auto listOf = [&](const QStringList& names) {
+            QList<Download> downloads;
+            for (const QString& name : names)
+                downloads.append({server.address(name), folder.filePath(name), name, 2 * MiB});
+            return downloads;
+        };
+        int finished = 0;
+        DownloadList music(queue, LogChannel("Mirror"), [&] { ++finished; });
+        DownloadList pictures(queue, LogChannel("Pictures"), [&] { ++finished; });
+        music.fetch(listOf({"slow.mp3", "next.mp3"}));
+        pictures.fetch(listOf({"1.jpg", "2.jpg", "3.jpg"}));
+        clock.setPatience(0ms);
+        Trickle slow(server.web, clock,
+                     [](const Request& request) { return MadeUpFiles::nameOf(request) == "slow.mp3"; });
+        const QString givenUp = QString("Cannot download slow.mp3: not arrived within %1 s")
+                                    .arg(std::chrono::duration_cast<std::chrono::seconds>(deadline).count());
+        const auto timesGivenUp = [&] { return std::ranges::count(console.lines(), givenUp, &ConsoleLine::text); };
+        const auto isGivenUp = [&] { return timesGivenUp() > 0; };
+        constexpr qint64 piece = 32 << 10;
+        EXPECT_EQ(slow.every(20s, piece, isGivenUp), deadline);
+        std::ignore = slow.every(
+            20s, piece, [&] { return finished == 2; }, 10min);
+        EXPECT_EQ(server.asked(), QStringList({"slow.mp3", "1.jpg", "next.mp3", "2.jpg", "3.jpg", "slow.mp3"}));
+        EXPECT_EQ(timesGivenUp(), 2);
+        EXPECT_EQ(filesBelow(folder.path()), QStringList({"1.jpg", "2.jpg", "3.jpg", "next.mp3"}));
+        QDir(folder.path()).removeRecursively();
+        QDir().mkpath(folder.path());
+    }
 }
 
 TEST_F(Downloads, MirroringLeavesTheMarginFreeWithOneWarningAndRemovesNothing) {
@@ -153,13 +160,13 @@ TEST_F(Downloads, MirroringLeavesTheMarginFreeWithOneWarningAndRemovesNothing) {
     for (int run = 0; run < 2; ++run) {
         EXPECT_EQ(fetch({{"announced.mp3", 64 * MiB}}), kept);
         EXPECT_EQ(fetch({{"growing.mp3", 64 * MiB}}), kept);
-        EXPECT_LT(server.sent["growing.mp3"], 16 * MiB);
+        EXPECT_LT(server.sent("growing.mp3"), 16 * MiB);
     }
     EXPECT_EQ(fetch({{"fits.mp3", 64 * MiB}}), QStringList({"fits.mp3", "kept.mp3"}));
     freeSpace = DownloadQueue::FREE_SPACE_MARGIN - 1;
     server.files["more.mp3"] = {MiB, MiB};
     EXPECT_EQ(fetch({{"more.mp3", 64 * MiB}}), QStringList({"fits.mp3", "kept.mp3"}));
-    EXPECT_FALSE(server.sent.contains("more.mp3"));
+    EXPECT_FALSE(server.asked().contains("more.mp3"));
     EXPECT_EQ(warnings(), 1);
 
     // Once there has been room, a new shortage is told again.

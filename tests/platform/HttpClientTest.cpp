@@ -4,9 +4,8 @@
 #include "support/Files.h"
 #include "support/SimulatedClock.h"
 #include "support/Testing.h"
-#include "support/demo/ScriptedServer.h"
+#include "support/demo/Trickle.h"
 
-#include <QDeadlineTimer>
 #include <QSslConfiguration>
 #include <QTemporaryDir>
 
@@ -210,25 +209,17 @@ TEST_F(Http, StreamsTheBodyAsItArrivesButNoErrorPage) {
 std::optional<Milliseconds> Http::lifeOfATrickle(bool isDocument, qint64 piece, Milliseconds step) {
     plain.script = [](const Request& request) { request.socket->write(ScriptedServer::head(100 << 20)); };
     clock.setPatience(0ms);
-    qint64 heard = 0;
-    const auto listen = [&](const QByteArray&, qint64 loaded, qint64) { heard = loaded; };
+    const auto listen = [](const QByteArray&, qint64, qint64) {};
     const HttpTransfer transfer = isDocument ? http.get(plain.address(), keep(), {.documentSize = 200 << 20})
                                              : http.stream(plain.address(), listen, keep());
-    EXPECT_TRUE(
-        waitUntil([&] { return !plain.requests.isEmpty() && plain.requests.last().socket->bytesToWrite() == 0; }));
-    const Milliseconds start = clock.elapsed();
-    for (qint64 sent = piece; !result && clock.elapsed() - start < 5min; sent += piece) {
-        plain.requests.last().socket->write(QByteArray(piece, '.'));
-        // A document hands over nothing before its end, so it is given time to read the piece.
-        const QDeadlineTimer reading(50);
-        EXPECT_TRUE(waitUntil([&] { return isDocument ? reading.hasExpired() : heard == sent; }));
-        std::ignore = clock.advanceUntil([&] { return result.has_value(); }, step);
-    }
+    Trickle trickle(plain, clock);
+    EXPECT_TRUE(trickle.send({}));
+    const Milliseconds life = trickle.every(step, piece, [&] { return result.has_value(); });
     if (!result)
         return {};
     EXPECT_EQ(result->outcome, Silent);
     EXPECT_TRUE(waitUntil([&] { return plain.requests.last().isDropped(); }));
-    return clock.elapsed() - start;
+    return life;
 }
 
 TEST_F(Http, APeerThatTricklesFailsLikeOneThatIsGoneAndADocumentHasADeadline) {

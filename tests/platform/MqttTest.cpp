@@ -3,7 +3,7 @@
 #include "demo/DemoShop.h"
 #include "demo/net/Broker.h"
 #include "platform/MqttPieces.h"
-#include "support/demo/ScriptedServer.h"
+#include "support/demo/Trickle.h"
 
 #include "support/SimulatedClock.h"
 #include "support/Testing.h"
@@ -155,7 +155,7 @@ TEST_F(MqttWithBroker, AnAttemptThatGetsNoAnswerFailsHoweverManyBytesTrickleIn) 
         const Milliseconds start = clock.elapsed();
         while (clock.elapsed() - start < MqttClient::CONNECT_LIMIT - 5s) {
             socket->write(trickles ? "." : "");
-            ASSERT_TRUE(waitUntil([&] { return socket->bytesToWrite() + socket->encryptedBytesToWrite() == 0; }));
+            ASSERT_TRUE(Trickle::waitUntilRead(*socket));
             clock.advance(5s);
         }
         clock.advance(start + MqttClient::CONNECT_LIMIT - 1s - clock.elapsed());

@@ -5,9 +5,8 @@
 #include "support/Paths.h"
 #include "support/SimulatedClock.h"
 #include "support/Testing.h"
-#include "support/demo/ScriptedServer.h"
+#include "support/demo/Trickle.h"
 
-#include <QDeadlineTimer>
 #include <QTemporaryDir>
 
 namespace tessarune::test {
@@ -111,15 +110,10 @@ TEST_F(Remoting, AGatewayThatTricklesItsAnswerIsUnreachableAsOneThatIsSilent) {
         const qsizetype before = gateway.requests.size();
         call();
         ASSERT_TRUE(waitUntil([&] { return gateway.requests.size() > before; }));
-        const Milliseconds start = clock.elapsed();
-        while (outcomes.isEmpty() && clock.elapsed() - start < 5min) {
-            gateway.requests.last().socket->write(QByteArray(piece, '\x11'));
-            const QDeadlineTimer reading(50);
-            ASSERT_TRUE(waitUntil([&] { return reading.hasExpired(); }));
-            std::ignore = clock.advanceUntil([&] { return !outcomes.isEmpty(); }, step);
-        }
+        Trickle trickle(gateway, clock);
+        ASSERT_TRUE(trickle.send({}));
+        EXPECT_EQ(trickle.every(step, piece, [&] { return !outcomes.isEmpty(); }), failsAfter);
         EXPECT_THAT(outcomes, ElementsAre(Unreachable));
-        EXPECT_EQ(clock.elapsed() - start, failsAfter);
     }
 }
 

@@ -1,45 +1,26 @@
 #include "platform/audio/Sound.h"
 #include "player/PlayerRig.h"
 #include "support/demo/DemoService.h"
-
-#include <QTcpServer>
-#include <QTcpSocket>
+#include "support/demo/Trickle.h"
 
 namespace tessarune::test {
 namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using Request = ScriptedServer::Request;
 
-/// A media server that answers each request with the head of a long file, then gives its bytes one at a time.
-class TricklingServer : public QTcpServer {
-public:
-    explicit TricklingServer(QByteArray file) : file_(std::move(file)) {
-        listen(QHostAddress::LocalHost);
-        connect(this, &QTcpServer::newConnection, [this] {
-            QTcpSocket* socket = nextPendingConnection();
-            connect(socket, &QTcpSocket::readyRead, [this, socket] {
-                if (std::exchange(newest_, socket) != socket)
-                    socket->write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(file_.size()) +
-                                  "\r\n\r\n");
-                socket->readAll();
-            });
-        });
+/// A media server that answers each request with the head of `mp3`, and gives its body only as the test trickles it.
+struct TricklingTrack {
+    TricklingTrack(SimulatedClock& clock, QByteArray mp3) : trickle(server, clock) {
+        server.script = [size = mp3.size()](const Request& request) {
+            request.socket->write(ScriptedServer::head(size));
+        };
+        trickle.body = std::move(mp3);
     }
 
-    QString address() const { return QString("http://127.0.0.1:%1/track.mp3").arg(serverPort()); }
-    /// The next byte to the newest connection; false when there is none yet.
-    bool trickle() {
-        if (!newest_)
-            return false;
-        newest_->write(file_.mid(sent_[newest_]++, 1));
-        return true;
-    }
-
-private:
-    QByteArray file_;
-    QTcpSocket* newest_ = nullptr;
-    QHash<QTcpSocket*, qsizetype> sent_;
+    ScriptedServer server;
+    Trickle trickle;
 };
 
 struct StalledLoadTest : testing::Test, PlayerRig {
@@ -78,18 +59,12 @@ TEST_F(StalledLoadTest, TheFourthEntryWithoutAByteForFourSecondsStartsFallback) 
 }
 
 TEST_F(StalledLoadTest, AServerThatTricklesStallsAsOneThatSendsNothing) {
-    TricklingServer server(silentMp3(60s));
-    const auto trickling = entryAt("trickling", server.address());
+    TricklingTrack track(clock, silentMp3(60s));
+    const auto trickling = entryAt("trickling", track.server.address("/track.mp3"));
     player.queueAddEnd({trickling, trickling, trickling, trickling});
     runTo(1s);
-    for (Milliseconds at = 2s; at <= 21s && !host.fallback; at += 1s) {
-        const auto sound = player.currentSound();
-        // Between two entries the byte goes to a connection that has been dropped.
-        if (sound && server.trickle())
-            std::ignore =
-                waitUntil([&, before = sound->bytesLoaded()] { return sound->bytesLoaded() > before; }, 200ms);
-        runTo(at);
-    }
+    track.trickle.every(
+        1s, 1, [&] { return host.fallback; }, 20s);
     EXPECT_TRUE(host.fallback);
     EXPECT_THAT(heard("load"), ElementsAre("1000 load trickling", "6000 load trickling", "11000 load trickling",
                                            "16000 load trickling"));
@@ -97,9 +72,10 @@ TEST_F(StalledLoadTest, AServerThatTricklesStallsAsOneThatSendsNothing) {
 
 TEST_F(StalledLoadTest, SomeProgressForgetsTheFailuresBefore) {
     const auto silent = stalling("silent", 0);
-    player.queueAddEnd({silent, silent, silent, stalling("partial", 5000)});
+    // Enough to be heard for a while.
+    player.queueAddEnd({silent, silent, silent, stalling("partial", 50'000)});
     runTo(16s);
-    ASSERT_TRUE(waitForBytes(5000));
+    ASSERT_TRUE(waitForBytes(50'000));
     runTo(30s);
     EXPECT_TRUE(player.isIdle());
     EXPECT_FALSE(host.fallback);
@@ -131,6 +107,43 @@ TEST_F(StalledLoadTest, AnEntryWithBytesButNoSoundYetIsGivenUpAtAResume) {
     player.play();
     runTo(2s);
     EXPECT_THAT(heard(), ElementsAre("1000 load slow", "1000 play", "1000 pause", "2000 load b", "2000 play"));
+}
+
+/// The real mixer: like a sound card, it starts a sound that has run dry only once enough has come again.
+struct StarvedLoadTest : testing::Test, PlayerRig {
+    StarvedLoadTest() : PlayerRig(SimulatedSoundCard::Mode::Mixing) {
+        host.reachable = false;
+        clock.setPatience(0ms);
+    }
+};
+
+TEST_F(StarvedLoadTest, ASoundThatHasPlayedAllItHoldsAndStandsStillIsAStalledLoadHoweverMuchTricklesIn) {
+    // 1.3 KiB/s passes the least rate of a load, and would be heard a second in ten.
+    TricklingTrack track(clock, toneMp3({.length = 60s}));
+    const auto trickling = entryAt("trickling", track.server.address("/track.mp3"));
+    player.queueAddEnd({trickling, trickling, trickling, trickling});
+    runTo(1s);
+    track.trickle.every(
+        3500ms, 4600, [&] { return host.fallback; }, 60s);
+    EXPECT_TRUE(host.fallback);
+    EXPECT_THAT(heard("load"), ElementsAre("1000 load trickling", "6000 load trickling", "11000 load trickling",
+                                           "16000 load trickling"));
+}
+
+TEST_F(StarvedLoadTest, ASoundThatKeepsAheadOfItsPlayingIsLeftAloneThoughItComesInBursts) {
+    const QByteArray mp3 = toneMp3({.length = 60s});
+    TricklingTrack track(clock, mp3);
+    const auto ahead = entryAt("ahead", track.server.address("/track.mp3"));
+    player.queueAddEnd({ahead, ahead, ahead, ahead});
+    runTo(1s);
+    // Twice as fast as it plays, every 3.5 s.
+    const qint64 burst = mp3.size() * 7 / 60;
+    track.trickle.every(
+        3500ms, burst, [] { return false; }, 30s);
+    EXPECT_FALSE(host.fallback);
+    EXPECT_THAT(heard("load"), ElementsAre("1000 load ahead"));
+    ASSERT_EQ(card.playing().size(), 1);
+    EXPECT_GT(card.playing().first().position, 25s);
 }
 
 } // namespace

@@ -11,6 +11,8 @@ namespace tessarune {
 constexpr Milliseconds TICK = 100ms;
 constexpr int MAX_TICKS_WITHOUT_BYTES = 40;
 /// Less than this in those 4 s is a stalled load too: a server that trickles a byte every few seconds plays nothing.
+/// So is a sound that has played all it holds and stands still, however much trickles in: it waits for enough to go
+/// on, and would be heard in snatches between long silences.
 constexpr qint64 LEAST_BYTES_OF_A_LOAD = 4 << 10;
 constexpr int MAX_TICKS_UNMOVED = 20;
 constexpr int FAILURES_FOR_FALLBACK = 4;
@@ -42,10 +44,10 @@ void Watchdog::countFailure(const QString& report) {
 void Watchdog::tick() {
     if (!deck_.isPlaying() || !deck_.channel)
         return;
-    deck_.position = deck_.channel->position();
+    const Milliseconds before = std::exchange(deck_.position, deck_.channel->position());
     bus_.dispatch(RadioEvents::PLAYER_POSITION, static_cast<double>(deck_.position.count()));
 
-    if (checkLoad())
+    if (checkLoad(deck_.position > before))
         return;
     if (fadeIf(!queues_.urgentImmediate.isEmpty(), 0ms, LONG_FADE,
                "QueueUrgentImmediate != 0. Start fade out current play 2s"))
@@ -77,16 +79,22 @@ void Watchdog::tick() {
     fadeIf(deck_.remaining() < 400ms, 200ms, SHORT_FADE, "Song is less than 4s fade out 0.1s in 0.2s");
 }
 
-bool Watchdog::checkLoad() {
+bool Watchdog::checkLoad(bool isHeard) {
     const Sound& sound = *deck_.sound;
-    // A new entry may have loaded less than the one before.
     const qint64 gained = sound.bytesLoaded() - lastBytesLoaded_;
-    if (sound.isFullyLoaded() || gained >= LEAST_BYTES_OF_A_LOAD || gained < 0) {
+    if (sound.isFullyLoaded() || (isHeard && (gained >= LEAST_BYTES_OF_A_LOAD || gained < 0))) {
         figeNumber_ = 0;
         figeLoading_ = 0;
         lastBytesLoaded_ = sound.bytesLoaded();
         if (host_.isServiceReachable() && host_.isFallbackOn())
             host_.setSecoursMode(false);
+        return false;
+    }
+    if (gained < 0) {
+        // A new entry that has loaded less than the one before: its own count starts here, but it has not been heard
+        // yet, so the failures before it still count.
+        figeLoading_ = 0;
+        lastBytesLoaded_ = sound.bytesLoaded();
         return false;
     }
     if (++figeLoading_ <= MAX_TICKS_WITHOUT_BYTES)

@@ -24,7 +24,8 @@ public:
 private:
     void tick();
     // Each of these gives true when it has let go of the entry.
-    bool checkLoad();
+    /// `isHeard`: the position has moved on since the tick before.
+    bool checkLoad(bool isHeard);
     bool checkPosition();
     bool fadeIf(bool due, Milliseconds delay, Milliseconds duration, const char* report);
 
@@ -40,7 +41,7 @@ private:
     bool playNext_ = false;
     /// Failed entries in a row.
     int figeNumber_ = 0;
-    /// Ticks in a row that have loaded too little.
+    /// Ticks in a row that have loaded too little, or stood still while loading.
     int figeLoading_ = 0;
     /// Ticks in a row at the same position.
     int figeLoaded_ = 0;

@@ -21,6 +21,27 @@ void ScriptedServer::Request::endWith(const QByteArray& bytes) const {
     socket->disconnectFromHost();
 }
 
+void ScriptedServer::Request::pour(qint64 size) const {
+    static constexpr qint64 PIECE = 256 << 10;
+    QTcpSocket* to = socket;
+    const auto goOn = [to, size] {
+        const qint64 poured = to->property("poured").toLongLong();
+        if (to->bytesToWrite() > 0 || to->state() != QAbstractSocket::ConnectedState)
+            return;
+        const qint64 piece = size < 0 ? PIECE : std::min(PIECE, size - poured);
+        if (piece <= 0)
+            return to->disconnectFromHost();
+        to->write(QByteArray(piece, '\xff'));
+        to->setProperty("poured", poured + piece);
+    };
+    QObject::connect(to, &QTcpSocket::bytesWritten, to, goOn);
+    goOn();
+}
+
+qint64 ScriptedServer::Request::poured() const {
+    return socket->property("poured").toLongLong();
+}
+
 ScriptedServer::ScriptedServer(std::optional<demo::Certificate> certificate) : certificate_(std::move(certificate)) {
     listen(QHostAddress::LocalHost);
 }
@@ -30,8 +51,8 @@ QString ScriptedServer::address(const QString& path) const {
 }
 
 QByteArray ScriptedServer::head(qint64 length, int status, const QByteArray& headers) {
-    return "HTTP/1.1 " + QByteArray::number(status) + " Status\r\nContent-Length: " + QByteArray::number(length) +
-           "\r\n" + headers + "\r\n";
+    const QByteArray announced = length < 0 ? "" : "Content-Length: " + QByteArray::number(length) + "\r\n";
+    return "HTTP/1.1 " + QByteArray::number(status) + " Status\r\n" + announced + headers + "\r\n";
 }
 
 void ScriptedServer::incomingConnection(qintptr descriptor) {

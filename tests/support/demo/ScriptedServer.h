@@ -26,6 +26,11 @@ public:
         void answer(const QByteArray& content, int status = 200, const QByteArray& headers = {}) const;
         /// Writes the bytes as they are and closes.
         void endWith(const QByteArray& bytes) const;
+        /// Writes `size` bytes of filler, for ever when negative, as fast as the connection takes them and no faster,
+        /// and then closes.
+        void pour(qint64 size) const;
+        /// What `pour` has written so far.
+        qint64 poured() const;
         bool isDropped() const { return socket->state() == QAbstractSocket::UnconnectedState; }
     };
 
@@ -33,7 +38,7 @@ public:
     explicit ScriptedServer(std::optional<demo::Certificate> certificate = {});
 
     QString address(const QString& path = "/") const;
-    /// The head of an answer.
+    /// The head of an answer; without a length when `length` is negative.
     static QByteArray head(qint64 length, int status = 200, const QByteArray& headers = {});
 
     /// Runs for each whole request. Without it, requests go unanswered.
