@@ -83,12 +83,13 @@ void SynchroMedias::purgeUnlessVersionIs(int remoteVersion) {
     Store& store = platform_.stores.open(LocalStores::CONFIG);
     const int localVersion = store.value(VERSION_KEY).toLeadingInt();
     LOG.info(QString("Medias cache remote_version:%1 / local_version:%2").arg(remoteVersion).arg(localVersion));
-    if (remoteVersion == localVersion || !ensureFolder())
+    // The folder is made at start-up: without it there is nothing to purge, and no version to take for granted.
+    if (remoteVersion == localVersion || !DeviceFolders::isRealFolder(QFileInfo(getMEDIA_LOCAL_DIR())))
         return;
     if (DeviceFolders::remove(getMEDIA_LOCAL_DIR()))
         store.set(VERSION_KEY, remoteVersion);
     else
-        LOG.warn("can't delete media cache");
+        DEFAULT_LOG.warn("can't delete media cache");
 }
 
 void SynchroMedias::fetchMissingPictures() {

@@ -17,6 +17,8 @@ public:
     ~Subscription() { end(); }
 
     void end();
+    /// The listener still hears its events.
+    bool isActive() const;
 
 private:
     std::shared_ptr<Listener> listener_;

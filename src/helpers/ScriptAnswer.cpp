@@ -17,6 +17,8 @@ ScriptAnswer ScriptAnswer::ofUpload(const HttpResult& result) {
         return {.problem = "Impossible d'envoyer le fichier."};
     if (!result.ok())
         return {.problem = result.error};
+    if (!Json::read(result.body))
+        return {.problem = "The upload script's answer is not JSON", .unreadable = true};
     const Record answer = membersOf(result);
     if (!answer["code"].isNone() && answer["code"] != Value("ERR"))
         return {.accepted = true, .fields = answer};

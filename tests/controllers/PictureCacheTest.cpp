@@ -7,6 +7,11 @@
 
 #include <QRegularExpression>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 namespace tessarune::test {
 namespace {
 
@@ -18,6 +23,33 @@ const QString WEB = "medias/sorvane/";
 const QString DESCRIPTOR = WEB + "medias_descriptor.txt";
 const QString GRID_7 = "gridmodels/300x170/model7.jpg";
 const QString RUZIZI_75 = "ruzizilists/300x170/playlist_75.jpg";
+
+/// Keeps a file from being deleted, even by the superuser, for as long as it lives; where the file system or the
+/// user's rights allow it.
+class Undeletable {
+public:
+    explicit Undeletable(const QString& path) : path_(path), held_(setFlag(true)) {}
+    ~Undeletable() {
+        if (held_)
+            setFlag(false);
+    }
+    bool isHeld() const { return held_; }
+
+private:
+    bool setFlag(bool immutable) const {
+        const int file = ::open(QFile::encodeName(path_).constData(), O_RDONLY);
+        int flags = 0;
+        bool done = file >= 0 && ::ioctl(file, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        done = done && ::ioctl(file, FS_IOC_SETFLAGS, &flags) == 0;
+        if (file >= 0)
+            ::close(file);
+        return done;
+    }
+
+    QString path_;
+    bool held_;
+};
 
 class PictureCache : public testing::Test {
 protected:
@@ -122,6 +154,29 @@ TEST_F(PictureCache, IsEmptiedByAnotherVersionOnly) {
     }
     const auto asked = shop.service.requests(DESCRIPTOR);
     EXPECT_NE(asked.first().query["reload"], asked.last().query["reload"]);
+}
+
+TEST_F(PictureCache, APurgeThatCannotBeDoneStoresNoVersion) {
+    store().set("medias_version", 3);
+    shop.service.serve(DESCRIPTOR, "version=4");
+    // Gone since the start: there is nothing to delete, and the new version is not taken for granted.
+    shop.start();
+    QDir(cache).removeRecursively();
+    shop.logIn();
+    EXPECT_EQ(store().value("medias_version"), Value(3));
+    EXPECT_TRUE(QFileInfo(cache).isDir()) << "made again for the pictures";
+
+    writeFile(cache + "kept.jpg", "old");
+    const Undeletable kept(cache + "kept.jpg");
+    if (!kept.isHeld())
+        GTEST_SKIP() << "No file can be kept from deletion here";
+    shop.logIn();
+    EXPECT_EQ(store().value("medias_version"), Value(3));
+    const auto warned = std::ranges::find_if(
+        shop.device().console.lines(), [](const ConsoleLine& line) { return line.text == "can't delete media cache"; });
+    ASSERT_NE(warned, shop.device().console.lines().end());
+    EXPECT_EQ(warned->channel, DEFAULT_LOG.name());
+    EXPECT_EQ(warned->level, LogLevel::Warn);
 }
 
 TEST_F(PictureCache, WithoutADescriptorItWarnsAndUsesWhatItHas) {

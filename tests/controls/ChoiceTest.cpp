@@ -114,18 +114,20 @@ TEST(TimeBox, ShowsEveryValueAtOnceAndOnlyATapChooses) {
     })",
                    {1024, 600});
     scene.tap(named("openButton").in("minute"));
-    const QQuickItem& table = scene.item("dropDown");
-    const QRectF sight = table.mapRectToScene(table.boundingRect());
-    EXPECT_TRUE(QRectF(0, 0, 1024, 600).contains(sight));
-    for (const char* value : {"00", "09", "50", "59"}) {
-        const QQuickItem& cell = scene.item(withText(value).in("dropDown"));
-        EXPECT_TRUE(sight.contains(cell.mapRectToScene(cell.boundingRect()))) << value;
+    // All at once: none needs a scroll to be seen.
+    for (int minute = 0; minute < 60; ++minute) {
+        const QString value = QString::number(minute).rightJustified(2, '0');
+        EXPECT_TRUE(scene.inSight(withText(value).in("dropDown"))) << qPrintable(value);
     }
     scene.drag(withText("12").in("dropDown"), {70, 0});
     EXPECT_EQ(scene.evaluate("chosen.join()"), "") << "a finger that slides to another value chooses neither";
     scene.tap(withText("37").in("dropDown"));
     EXPECT_EQ(scene.evaluate("chosen.join()"), "37");
     EXPECT_EQ(scene.text("minute"), "37");
+
+    scene.tap(named("openButton").in("minute"));
+    scene.longPress(withText("41").in("dropDown"));
+    EXPECT_EQ(scene.evaluate("chosen.join()"), "37,41") << "a slow tap is a tap";
 }
 
 TEST(DropDown, ATouchOutsideClosesItAndPressesNothing) {

@@ -107,24 +107,54 @@ TEST(Fields, SearchEmptiesAndPasswordReveals) {
     EXPECT_EQ(scene.property("notes", "text"), "one\n<b>two");
 }
 
-TEST(ScrollBars, ShowAndWorkOnlyWithSomethingToScroll) {
+TEST(ScrollBars, ShowDimmedAndStillWhileThereIsNothingToScroll) {
     QmlScene scene(R"(Item {
         property alias list: list
-        ScrollList { id: list; width: 300; height: 300; model: 2; delegate: ListRow { Label { text: "Row " + index } } }
+        ScrollList {
+            id: list; objectName: "list"; width: 300; height: 300; model: 2
+            delegate: ListRow { Label { text: "Row " + index } }
+        }
         HScrollBarSkin { objectName: "idle"; x: 400; width: 200; size: 1 }
+        ScrollGrid { objectName: "grid"; y: 320; width: 300; height: 100; model: 1; delegate: Item {} }
+        ScrollPane { objectName: "pane"; x: 400; y: 320; width: 200; height: 100; Item { implicitHeight: 10 } }
+        TextAreaSkin { objectName: "notes"; x: 700; width: 200; height: 100 }
     })");
-    EXPECT_EQ(scene.property("idle", "opacity"), 0.5);
-    EXPECT_EQ(scene.property("idle", "contentItem.visible"), false);
-    EXPECT_EQ(scene.items("incrementButton").size(), 1);
-    EXPECT_EQ(scene.property("incrementButton", "enabled"), false);
-    EXPECT_EQ(scene.item(rowWith("Row 0")).width(), 300);
+    const auto barOf = [&](const char* view) -> QQuickItem& {
+        return std::string_view(view) == "idle" ? scene.item("idle") : scene.item(named("scrollBar").in(view));
+    };
+    for (const char* view : {"idle", "list", "grid", "pane", "notes"}) {
+        SCOPED_TRACE(view);
+        QQuickItem& bar = barOf(view);
+        EXPECT_TRUE(bar.isVisible());
+        EXPECT_EQ(bar.opacity(), 0.5);
+        EXPECT_FALSE(bar.property("contentItem").value<QQuickItem*>()->isVisible()) << "no thumb";
+        for (QQuickItem* arrow : bar.childItems()) {
+            if (arrow->objectName().endsWith("Button")) {
+                EXPECT_FALSE(arrow->isEnabled());
+            }
+        }
+    }
+    EXPECT_EQ(scene.item(rowWith("Row 0")).width(), 300 - barOf("list").width());
 
     scene.evaluate("list.model = 50");
-    EXPECT_LT(scene.item(rowWith("Row 0")).width(), 300);
-    scene.tap("incrementButton");
+    EXPECT_EQ(barOf("list").opacity(), 1);
+    scene.tap(named("incrementButton").in("list"));
     EXPECT_GT(scene.evaluate("list.contentY").toInt(), 0);
-    scene.tap("decrementButton");
+    scene.tap(named("decrementButton").in("list"));
     EXPECT_EQ(scene.evaluate("list.contentY").toInt(), 0);
+}
+
+TEST(Fields, ATextAreaWithoutItsBorderStyleShowsNoBorderEvenFocused) {
+    QmlScene scene(R"(Column {
+        TextAreaSkin { objectName: "plain"; borderVisible: false }
+        TextAreaSkin { objectName: "framed" }
+    })");
+    for (const char* area : {"plain", "framed"}) {
+        scene.tap(area);
+        EXPECT_EQ(scene.property(named("frame").in(area), "border.width").toInt(),
+                  std::string_view(area) == "framed" ? 1 : 0)
+            << area;
+    }
 }
 
 } // namespace

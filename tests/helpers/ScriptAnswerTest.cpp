@@ -8,16 +8,20 @@ namespace {
 
 TEST(ScriptAnswer, SaysWhatWentWrong) {
     using enum HttpResult::Outcome;
+    const QString notJson = "The upload script's answer is not JSON";
     const struct {
         HttpResult result;
         QString upload, deletion;
     } cases[] = {
         {{.body = R"({"code":"OK"})"}, "", ""},
         {{.body = R"({"code":"STORED"})"}, "", "refused"},
-        {{.body = R"({"code":"ERR","details":"disk full"})"}, "disk full", "refused"},
+        {{.body = R"({"code":"ERR","details":" disk full<br>"})"}, " disk full<br>", "refused"},
+        {{.body = R"({"code":"ERR","details":507})"}, "507", "refused"},
         {{.body = R"({"code":"ERR"})"}, "Unknow upload error", "refused"},
         {{.body = R"({"details":"disk full"})"}, "Unknow upload error", "refused"},
-        {{.body = "<html>Fatal error</html>"}, "Unknow upload error", "refused"},
+        {{.body = "[]"}, "Unknow upload error", "refused"},
+        {{.body = "<html>Fatal error</html>"}, notJson, "refused"},
+        {{.body = ""}, notJson, "refused"},
         {{.outcome = ErrorStatus, .error = "Status 500"}, "Status 500", "Status 500"},
         {{.outcome = FileError, .error = "Unreadable"}, "Impossible d'envoyer le fichier.", "Unreadable"},
     };
@@ -25,6 +29,7 @@ TEST(ScriptAnswer, SaysWhatWentWrong) {
         SCOPED_TRACE(result.body.toStdString() + result.error.toStdString());
         EXPECT_EQ(ScriptAnswer::ofUpload(result).problem, upload);
         EXPECT_EQ(ScriptAnswer::ofUpload(result).accepted, upload.isEmpty());
+        EXPECT_EQ(ScriptAnswer::ofUpload(result).unreadable, upload == notJson);
         EXPECT_EQ(ScriptAnswer::ofDeletion(result, "refused").problem, deletion);
         EXPECT_EQ(ScriptAnswer::ofDeletion(result, "refused").accepted, deletion.isEmpty());
     }

@@ -79,21 +79,24 @@ TEST_F(AnnouncementEditor, SlotsAreSwitchedOnAndGivenTheirPlaysAnHour) {
     EXPECT_EQ(screen().text(inRow(LOYALTY, "lbl_freq")), shown);
 }
 
-TEST_F(AnnouncementEditor, ASlotHeardNoTimeAnHourLooksOffAndASmallDragMovesItsBarOneStep) {
+TEST_F(AnnouncementEditor, ASlotSwitchedOnLooksOnAtNoPlayAnHourAndASmallDragMovesItsBarOneStep) {
     const QString silent = "Atención al cliente";
     openHome();
     screen().resize({1024, 600});
     openEditor();
-    const auto switchOpacity = [&] { return screen().item(inRow(silent, "cb_enabled")).opacity(); };
     EXPECT_TRUE(screen().property(inRow(silent, "cb_enabled"), "checked").toBool());
     EXPECT_TRUE(isEnabled(inRow(silent, "cb_enabled")));
-    EXPECT_LT(switchOpacity(), 1) << "switched on, but heard no time an hour";
+    EXPECT_EQ(screen().text(inRow(silent, "lbl_freq")), "0/h");
+    // Only a slot switched off is dimmed, so this one must not look like it, nor like one the service imposes.
+    EXPECT_EQ(screen().item(inRow(silent, "cb_enabled")).opacity(), 1);
+    EXPECT_EQ(screen().item(inRow(silent, "lbl_label")).parentItem()->parentItem()->opacity(), 1);
+    EXPECT_EQ(screen().property(inRow(silent, "lbl_freq"), "color").value<QColor>(),
+              screen().property(inRow(LOYALTY, "lbl_freq"), "color").value<QColor>());
     portray("PopCommAnnonce-silent");
 
     // A third of a fingertip.
     screen().drag(inRow(silent, "thumb"), {18, 0});
     EXPECT_EQ(slotSent().value(1).toInt(), 1);
-    EXPECT_EQ(switchOpacity(), 1);
     screen().drag(inRow(silent, "thumb"), {90, 0});
     EXPECT_EQ(slotSent().value(1).toInt(), 6);
     EXPECT_EQ(screen().text(inRow(silent, "lbl_freq")), "6/h");

@@ -123,9 +123,15 @@ TEST_F(Recordings, WhatTheScriptRefusesIsTold) {
     pick("spring.sale.mp3");
     shop.service.serve(ANNOUNCEMENT_SCRIPT, R"({"code":"ERR","details":"file already exist"})");
     saveAndExpect(qtTrId("up_existe_deja"));
+    // Not a refusal but a fault of the web server, reported as any error that nothing handled.
+    shop.service.serve(ANNOUNCEMENT_SCRIPT, "<html>Fatal error</html>");
+    screen().tap("bp_save");
+    EXPECT_THAT(shop.device().alerts.waiting(),
+                ElementsAre(Alert{"Erreur ", "Error: The upload script's answer is not JSON"}));
+    shop.takeAlerts();
     shop.service.serve(ANNOUNCEMENT_SCRIPT, R"({"code":"ERR","details":"disk full"})");
     saveAndExpect("disk full");
-    shop.service.serve(ANNOUNCEMENT_SCRIPT, "<html>Fatal error</html>");
+    shop.service.serve(ANNOUNCEMENT_SCRIPT, R"({"code":"ERR"})");
     saveAndExpect("Unknow upload error");
     EXPECT_EQ(screen().text("ti_name"), "spring");
     EXPECT_EQ(screen().text("lbl_file"), "spring.sale.mp3");

@@ -49,7 +49,7 @@ void Console::setLogFileEnabled(bool enabled) {
     }
     QFileInfo(file_).dir().mkpath(".");
     if (!file_.open(QIODevice::Append | QIODevice::Unbuffered))
-        write("Console", LogLevel::Warn, "Cannot write " + file_.fileName() + ": " + file_.errorString());
+        write(DEFAULT_LOG.name(), LogLevel::Warn, "Cannot write " + file_.fileName() + ": " + file_.errorString());
 }
 
 void Console::appendToFile(const QByteArray& line) {

@@ -17,10 +17,15 @@ public:
     void warn(const QString& text) const { write(LogLevel::Warn, text); }
     void error(const QString& text) const { write(LogLevel::Error, text); }
 
+    constexpr const char* name() const { return name_; }
+
 private:
     void write(LogLevel level, const QString& text) const;
 
     const char* name_;
 };
+
+/// The console's own channel, for lines that belong to no part of the player in particular.
+inline constexpr LogChannel DEFAULT_LOG("Console");
 
 } // namespace tessarune

@@ -28,7 +28,7 @@ public:
         return true;
     }
 
-private:
+    /// Logs the error and shows it in the alert of an error that nothing caught, from any thread.
     static void reportUncaught(const QString& message) noexcept;
 };
 

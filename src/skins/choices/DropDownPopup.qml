@@ -49,7 +49,6 @@ T.Popup {
     modal: true
     dim: false
     focus: true
-    closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
     onOpened: placeOnCurrent()
 
     Rectangle {
@@ -65,6 +64,8 @@ T.Popup {
         }
     }
 
+    // The list keeps under the finger the entry that it touched, from the first pixel of the drag, and the fastest
+    // flick goes v² / 2a, about 780 pixels: a third of the way through sixty minutes.
     ScrollList {
         id: list
 
@@ -72,8 +73,9 @@ T.Popup {
         visible: !popup.asTable
         anchors.fill: parent
         spacing: 0
+        synchronousDrag: true
         flickDeceleration: 4000
-        maximumFlickVelocity: touch.fastest
+        maximumFlickVelocity: 2500
         model: popup.asTable ? [] : popup.labels
         // The popup takes its size after it has opened.
         onHeightChanged: popup.placeOnCurrent()
@@ -106,34 +108,33 @@ T.Popup {
         }
     }
 
-    // On the list itself, not on its content, so that it stays in place; the list's own drag then gives way to it.
-    EntryTouchArea {
-        id: touch
-
-        parent: popup.asTable ? table : list
-        width: popup.asTable ? table.width : list.rowWidth
-        height: parent.height
-        list: popup.asTable ? null : list
-        count: popup.labels.length
-        columnLength: popup.columnLength
-        cell: Qt.size(popup.cellWidth, popup.rowHeight)
-        onChosen: index => popup.chosen(index)
-    }
-
     component Entry: Item {
         id: row
 
         required property int index
         required property string modelData
         readonly property bool isCurrent: index === popup.currentIndex
-        readonly property bool isTouched: index === touch.pressedEntry
 
         height: popup.rowHeight
+
+        // Only a tap chooses. A finger that moves further than a tap does, to scroll or to another entry, cancels
+        // it, wherever it is lifted, and the touch that stops a moving list only stops it. No hover: a list that
+        // opens over its box would light the entry under the finger that opened it.
+        TapHandler {
+            id: tap
+
+            property bool stopsList: false
+
+            // However slowly it is lifted.
+            longPressThreshold: 3600
+            onPressedChanged: if (pressed) stopsList = list.moving
+            onTapped: if (!stopsList) popup.chosen(row.index)
+        }
 
         Rectangle {
             anchors.fill: parent
             radius: Theme.radiusSmall + 2
-            color: row.isCurrent ? Theme.accentWash : row.isTouched ? Theme.control : "transparent"
+            color: row.isCurrent ? Theme.accentWash : tap.pressed && !tap.stopsList ? Theme.control : "transparent"
         }
         Label {
             x: Theme.gapSmall

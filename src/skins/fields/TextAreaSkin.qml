@@ -26,8 +26,10 @@ T.Control {
     FieldFrame {
         id: frame
 
+        objectName: "frame"
         anchors.fill: area
-        active: editor.activeFocus && !editor.readOnly
+        // Without its border style the area shows no border at all, focused or not.
+        active: area.borderVisible && editor.activeFocus && !editor.readOnly
     }
 
     Flickable {
@@ -35,9 +37,7 @@ T.Control {
         anchors.margins: 1
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        T.ScrollBar.vertical: VScrollBarSkin {
-            visible: !inactive
-        }
+        T.ScrollBar.vertical: VScrollBarSkin {}
         T.TextArea.flickable: T.TextArea {
             id: editor
 

@@ -16,9 +16,7 @@ Flickable {
     flickableDirection: Flickable.VerticalFlick
     boundsBehavior: Flickable.StopAtBounds
 
-    T.ScrollBar.vertical: VScrollBarSkin {
-        visible: !inactive
-    }
+    T.ScrollBar.vertical: VScrollBarSkin {}
 
     ColumnLayout {
         id: column

@@ -15,7 +15,5 @@ GridView {
     boundsBehavior: Flickable.StopAtBounds
     highlightMoveDuration: 0
 
-    T.ScrollBar.vertical: VScrollBarSkin {
-        visible: !inactive
-    }
+    T.ScrollBar.vertical: VScrollBarSkin {}
 }

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Templates as T
 
-// A list of recycled rows, with a scroll bar while there is something to scroll.
+// A list of recycled rows, with its scroll bar, dimmed while there is nothing to scroll.
 ListView {
     id: list
 
@@ -19,9 +19,9 @@ ListView {
     T.ScrollBar.vertical: VScrollBarSkin {
         id: downBar
 
-        visible: list.orientation === ListView.Vertical && !inactive
+        visible: list.orientation === ListView.Vertical
     }
     T.ScrollBar.horizontal: HScrollBarSkin {
-        visible: list.orientation === ListView.Horizontal && !inactive
+        visible: list.orientation === ListView.Horizontal
     }
 }

@@ -6,6 +6,8 @@ T.ScrollBar {
     property color chromeColor: Theme.neutralChrome
     readonly property bool inactive: size >= 1 || size <= 0
 
+    objectName: "scrollBar"
+
     minimumSize: Math.min(1, Theme.gapHuge / Math.max(1, horizontal ? availableWidth : availableHeight))
     opacity: enabled && !inactive ? 1 : Theme.disabledOpacity
 }

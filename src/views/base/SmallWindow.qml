@@ -19,6 +19,8 @@ FocusScope {
     property alias veilColor: veil.color
     property alias closeEnabled: closer.enabled
     property alias closeVisible: closer.visible
+    // Icon buttons of the whole window, beside its close control.
+    property alias tools: tools.data
     property real padding: Theme.gap
     property real cornerRadius: Theme.radiusLarge
     property bool bordered: true
@@ -71,6 +73,9 @@ FocusScope {
                 font: Theme.headingFont
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
+            }
+            Row {
+                id: tools
             }
             IconButton {
                 id: closer

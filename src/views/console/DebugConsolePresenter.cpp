@@ -40,7 +40,7 @@ void DebugConsolePresenter::append(const ConsoleLine& line) {
 
 void DebugConsolePresenter::listQueue() {
     for (const auto& entry : player().listQueueItems())
-        LogChannel("Console").warn(entry->type + " - " + QString::number(entry->duration) + "s - " + entry->label);
+        DEFAULT_LOG.warn(entry->type + " - " + QString::number(entry->duration) + "s - " + entry->label);
 }
 
 void DebugConsolePresenter::hastenStandby() {

@@ -166,6 +166,21 @@ TEST_F(Editing, AnAnswerAfterItsWindowOrItsRecordHasGoneIsHarmless) {
     EXPECT_THAT(changesBetween(before, viewOf(core)), ElementsAre("-ambiance 5001", "-line 6001", "-point 11001"));
 }
 
+TEST_F(Editing, ALineJoinsAndLeavesEveryAmbianceOfItsId) {
+    const auto twin = std::make_shared<AmbianceItem>();
+    twin->id = 5001;
+    core.listAmbiances.append(twin);
+    const SharedList<AmbianceItem> both{core.listAmbiances.findById(5001), twin};
+
+    const auto line = saved(&RadioCore::AmbianceObjectSave, newLine(5001));
+    for (const auto& ambiance : both)
+        EXPECT_EQ(ambiance->list_amob.items().value(0), line);
+    core.AmbianceObjectDel(line);
+    shop.settle();
+    for (const auto& ambiance : both)
+        EXPECT_FALSE(ambiance->list_amob.contains(line));
+}
+
 TEST_F(Editing, DeletingOneUnsavedRowLeavesTheOthers) {
     const auto first = addBlankSlot(core);
     const auto second = addBlankSlot(core);

@@ -229,12 +229,16 @@ TEST_F(AmbianceEditor, RecycledRowsShowAndSaveTheirOwnLines) {
     tapStyle("Blues");
     EXPECT_EQ(screen().property("lst_selection", "atYBeginning"), true);
     EXPECT_EQ(screen().text(inLine(1, "ti_label")), "Opener");
-    // Named after its style, the new line is stored as the service names the style, and shown as the tiles show it.
+    // Named after its style, the new line shows its name as it is stored, and a rename sends just what was typed.
     EXPECT_EQ(sent("label"), "blues");
-    EXPECT_EQ(screen().text(inLine(0, "ti_label")), "Blues");
+    EXPECT_EQ(screen().text(inLine(0, "ti_label")), "blues");
+    screen().tap(inLine(0, "ti_label"), {0.95, 0.5});
+    screen().type(" acoustic");
+    setShare(0, 25);
+    EXPECT_EQ(sent("label"), "blues acoustic");
     screen().tap("bp_home");
     EXPECT_EQ(sent("label"), "Opener");
-    EXPECT_EQ(callCount(SAVE_LINE), 3);
+    EXPECT_EQ(callCount(SAVE_LINE), 4);
 }
 
 TEST(AmbianceFilterBoxes, AreOfferedAsTheServiceHasMusic) {

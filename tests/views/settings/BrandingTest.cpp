@@ -83,6 +83,9 @@ TEST_F(Branding, EveryEndOfAnUploadFreesTheSlotAndLeavingDoesNotCutItShort) {
 
     shop.service.serve(UPLOAD, "<html>Fatal error</html>");
     upload("grp_logo", "logo.jpg");
+    expectAlert("Erreur ");
+    shop.service.serve(UPLOAD, R"({"size":1})");
+    upload("grp_logo", "logo.jpg");
     expectAlert("Unknow upload error");
     shop.service.failPath(UPLOAD, 500);
     upload("grp_logo", "logo.jpg");

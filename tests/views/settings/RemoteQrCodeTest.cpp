@@ -55,6 +55,11 @@ TEST_F(RemoteQrCode, APhoneReadsTheAccountsLinkAndItsFirstCommandClosesTheWindow
     portray("PopQRCode");
     const QImage picture(buildPath("screenshots/en_US/PopQRCode.png"));
     EXPECT_THAT(readQrCodes(picture), ElementsAre(link("en_US")));
+    // The largest modules that the window allows: a square as wide as it.
+    const QQuickItem& code = screen().item("uic");
+    EXPECT_EQ(code.width(), 300);
+    EXPECT_EQ(code.height(), 300);
+    EXPECT_EQ(code.width(), screen().item(named("box").in("PopQRCode")).width());
 
     screen().tap("bp_browser");
     EXPECT_THAT(shop.device().runtime.opened, ElementsAre(link("en_US")));

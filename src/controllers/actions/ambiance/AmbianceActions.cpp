@@ -18,6 +18,11 @@ void addComposedLine(AmbianceItem& ambiance, const Record& composed) {
     LOG.info("Make ambiance from media count :" + composed["count"].toText());
 }
 
+/// Every ambiance that bears the line's ambiance id: the line belongs to each of them.
+SharedList<AmbianceItem> ambiancesOf(const RadioCore& core, const AmbianceObjectItem& line) {
+    return core.listAmbiances.select([&line](const AmbianceItem& ambiance) { return ambiance.id == line.amb_id; });
+}
+
 } // namespace
 
 AAmbianceSave::AAmbianceSave(ActionContext context, const Shared<AmbianceItem>& ambiance) : Action(context) {
@@ -43,9 +48,10 @@ AAmbianceDel::AAmbianceDel(ActionContext context, const Shared<AmbianceItem>& am
 AAmbianceObjectSave::AAmbianceObjectSave(ActionContext context, const Shared<AmbianceObjectItem>& line)
     : Action(context) {
     call("saveAmbianceObject", {line->object()}, [this, line, sent = SentRecord(line)](const Record& answer) {
-        const auto ambiance = core().listAmbiances.findById(line->amb_id);
-        if (sent.takeNewId(answer["last_id"]) && ambiance)
-            ambiance->list_amob.prepend(line);
+        if (sent.takeNewId(answer["last_id"])) {
+            for (const auto& ambiance : ambiancesOf(core(), *line))
+                ambiance->list_amob.prepend(line);
+        }
         announce(RadioEvents::AMBIANCE_OBJECT_SAVED, line);
     });
 }
@@ -53,7 +59,7 @@ AAmbianceObjectSave::AAmbianceObjectSave(ActionContext context, const Shared<Amb
 AAmbianceObjectDel::AAmbianceObjectDel(ActionContext context, const Shared<AmbianceObjectItem>& line)
     : Action(context) {
     call("delAmbianceObject", {line->object()}, [this, line](const Record&) {
-        if (const auto ambiance = core().listAmbiances.findById(line->amb_id))
+        for (const auto& ambiance : ambiancesOf(core(), *line))
             removeRecord(ambiance->list_amob, line);
         announce(RadioEvents::AMBIANCE_OBJECT_DELETED);
     });

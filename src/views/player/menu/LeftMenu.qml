@@ -67,9 +67,7 @@ Rectangle {
             flickableDirection: Flickable.VerticalFlick
             boundsBehavior: Flickable.StopAtBounds
 
-            T.ScrollBar.vertical: VScrollBarSkin {
-                visible: !inactive
-            }
+            T.ScrollBar.vertical: VScrollBarSkin {}
 
             Column {
                 id: lines

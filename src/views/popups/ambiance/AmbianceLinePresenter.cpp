@@ -3,7 +3,6 @@
 #include "controllers/RadioCore.h"
 #include "events/Commands.h"
 #include "events/RadioEvents.h"
-#include "helpers/Tools.h"
 #include "models/AmbianceItem.h"
 #include "views/base/WindowStack.h"
 #include "views/popups/ambiance/LineFilters.h"
@@ -13,7 +12,7 @@
 namespace tessarune {
 
 AmbianceLinePresenter::AmbianceLinePresenter(Presenter* editor, Shared<AmbianceObjectItem> line)
-    : Presenter(editor), line_(std::move(line)), label_(line_->label), shownLabel_(Tools::firstUpper(label_)) {
+    : Presenter(editor), line_(std::move(line)), label_(line_->label) {
     boxes_.setOffered(FilterBoxes::All, false);
     readBoxes(boxes_, *line_);
 
@@ -22,11 +21,6 @@ AmbianceLinePresenter::AmbianceLinePresenter(Presenter* editor, Shared<AmbianceO
     listen(RadioEvents::FILTER_YEAR_CHANGED, &AmbianceLinePresenter::takeYears);
     listen(RadioEvents::LIST_FILTERS_FOR_STYLE_RESULT, &AmbianceLinePresenter::takeOffer);
     listen(RadioEvents::LANGUE_CHANGED, &AmbianceLinePresenter::showLanguages);
-}
-
-void AmbianceLinePresenter::setLabel(const QString& text) {
-    label_ = text;
-    change(shownLabel_, text, &AmbianceLinePresenter::labelChanged);
 }
 
 QString AmbianceLinePresenter::picture() const {

@@ -15,9 +15,9 @@ class AmbianceLinePresenter : public Presenter {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A row of the ambiance editor")
-    /// What is typed goes out with the next save. Any name shows with a capital, as the style tiles show the style
-    /// that a new line is named after, and is kept as it is stored until it is renamed.
-    Q_PROPERTY(QString label READ label WRITE setLabel NOTIFY labelChanged)
+    /// What is typed goes out with the next save. The field shows the name as it is stored, so that a rename keeps
+    /// every letter as typed.
+    Q_PROPERTY(QString label MEMBER label_ NOTIFY labelChanged)
     Q_PROPERTY(QString picture READ picture CONSTANT)
     Q_PROPERTY(int percent READ percent NOTIFY saved)
     Q_PROPERTY(int genreCount READ genreCount NOTIFY saved)
@@ -31,8 +31,6 @@ public:
     /// The line is one that the service has saved: sent with id 0, it would be created again.
     AmbianceLinePresenter(Presenter* editor, Shared<AmbianceObjectItem> line);
 
-    QString label() const { return shownLabel_; }
-    void setLabel(const QString& text);
     QString picture() const;
     int percent() const;
     int genreCount() const;
@@ -66,7 +64,6 @@ private:
 
     const Shared<AmbianceObjectItem> line_;
     QString label_;
-    QString shownLabel_;
     FilterBoxes boxes_;
     QStringList offeredLanguages_;
     SelectionList languages_;

@@ -19,9 +19,9 @@ ListRow {
     // Between the day's name and the end of the list: the arrow's own room.
     property int dayPadding
 
-    // The mark has room of its own around it.
+    // The mark has room of its own around it, and the list's scroll bar beside the day list.
     leftPadding: 0
-    rightPadding: Theme.gapSmall
+    rightPadding: 0
     spacing: Theme.gapSmall
     fillColor: Theme.raised
     highlighted: index === presenter.selected

@@ -39,7 +39,7 @@ SmallWindow {
     // Over the fields of the rows, which share their sizes.
     RowLayout {
         Layout.fillWidth: true
-        Layout.rightMargin: Theme.gapSmall
+        Layout.rightMargin: Theme.scrollBarSize
         spacing: Theme.gapSmall
         visible: popup.presenter.rows.count > 0
 

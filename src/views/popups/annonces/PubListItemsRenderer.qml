@@ -93,12 +93,11 @@ ListRow {
             CheckBoxSkin {
                 objectName: "cb_enabled"
                 enabled: row.mayChange
-                // Switched on, a slot that plays no time in an hour is heard no more than one switched off.
-                opacity: !enabled || row.silent ? Theme.disabledOpacity : 1
                 checked: row.playing
                 text: qsTrId("comm_enabled")
                 onToggled: row.presenter.setEnabled(row.index, checked)
 
+                // Switched on, a slot that plays no time in an hour is heard no more than one switched off.
                 Tip {
                     text: row.playing && row.silent ? qsTrId("comm_silent") : ""
                 }
@@ -122,7 +121,6 @@ ListRow {
                 horizontalAlignment: Text.AlignRight
                 text: Math.round(frequency.value) + "/h"
                 font: Theme.strongFont
-                color: row.silent ? Theme.textMuted : Theme.text
             }
             IconButton {
                 objectName: "grp_settings"

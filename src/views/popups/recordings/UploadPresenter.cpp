@@ -10,6 +10,7 @@
 #include "platform/clock/Clock.h"
 #include "platform/http/Address.h"
 #include "platform/http/HttpClient.h"
+#include "platform/runtime/GuardedApplication.h"
 #include "platform/settings/Settings.h"
 #include "views/popups/files/PopFilePickerPresenter.h"
 
@@ -87,6 +88,8 @@ void UploadPresenter::save() {
 void UploadPresenter::answered(const HttpResult& result) {
     setBusy(false, false);
     const ScriptAnswer answer = ScriptAnswer::ofUpload(result);
+    if (answer.unreadable)
+        return GuardedApplication::reportUncaught(answer.problem);
     if (!answer.accepted)
         return alert(answer.problem == ALREADY_STORED ? qtTrId("up_existe_deja") : answer.problem);
     setBusy(false, true);

@@ -15,31 +15,30 @@ SmallWindow {
     title: qsTrId("qrcode_title")
     boxWidth: 300
     boxHeight: 430
+    // The code runs from edge to edge, as wide as the window, for the largest modules that a phone can read.
+    padding: 0
+    tools: IconButton {
+        objectName: "bp_browser"
+        iconName: "tobrowser21x21"
+        iconSize: 20
+        tip: qsTrId("qrcode_browser")
+        onClicked: popup.presenter.openInBrowser()
+    }
 
-    Rectangle {
+    QrCodeView {
+        objectName: "uic"
         Layout.fillWidth: true
-        Layout.fillHeight: true
-        radius: Theme.radiusMedium
-        color: "white"
-
-        QrCodeView {
-            objectName: "uic"
-            anchors.centerIn: parent
-            width: Math.min(parent.width, parent.height)
-            height: width
-            image: popup.presenter.code
-        }
+        Layout.preferredHeight: width
+        image: popup.presenter.code
     }
     Paragraph {
         objectName: "lbl_info"
+        // Below the code, with what is left of the window.
+        Layout.fillHeight: true
+        Layout.leftMargin: Theme.gap
+        Layout.rightMargin: Theme.gap
+        Layout.bottomMargin: Theme.gapSmall
         font: Theme.captionFont
         text: popup.presenter.remoteControlOn ? qsTrId("qrcode_info") : qsTrId("qrcode_info3")
-    }
-    ButtonBorderSkin {
-        objectName: "bp_browser"
-        Layout.fillWidth: true
-        iconName: "tobrowser21x21"
-        text: qsTrId("qrcode_browser")
-        onClicked: popup.presenter.openInBrowser()
     }
 }

@@ -10,6 +10,7 @@
 #include "platform/alerts/Alerts.h"
 #include "platform/http/Address.h"
 #include "platform/http/HttpClient.h"
+#include "platform/runtime/GuardedApplication.h"
 #include "platform/settings/Settings.h"
 #include "views/base/WindowStack.h"
 #include "views/pictures/PictureAddresses.h"
@@ -36,6 +37,8 @@ struct LogosPresenter::Errand : QObject {
     /// `reloaded` is the logo that the section loads again after a success.
     void end(const ScriptAnswer& answer, const QString& reloaded) {
         deleteLater();
+        if (answer.unreadable)
+            return GuardedApplication::reportUncaught(answer.problem);
         if (!answer.accepted)
             return context.platform.alerts.show(answer.problem);
         context.pictures.forget(folder);
