@@ -14,7 +14,8 @@ class QSocketNotifier;
 namespace tessarune {
 
 /// libcurl's transfers, driven by the event loop of the main thread: its sockets are watched by socket notifiers and
-/// its timeouts by a timer, so no transfer has a thread of its own and none can keep a core busy after it is given up.
+/// its timeouts by a timer. No answer is read on a thread of its own (only a host's name is looked up on one), so none
+/// can keep a core busy after its transfer is given up.
 ///
 /// libcurl allows nothing to be added or removed from within its own calls. So its callbacks only note what arrived,
 /// and each transfer is told to act on it once libcurl has returned, from `settle`.

@@ -72,6 +72,7 @@ void HttpExchange::send() {
     if (!session_)
         return fail(Unreachable, "The client has gone");
     arrivals_ = {};
+    error_[0] = '\0';
     easy_ = curl_easy_init();
     const auto set = [this](CURLoption option, auto value) { curl_easy_setopt(easy_, option, value); };
     set(CURLOPT_URL, curlAddress(request_.url, rawTarget_).constData());
@@ -156,7 +157,14 @@ size_t HttpExchange::onHeadLine(char* data, size_t, size_t count, void* exchange
 }
 
 size_t HttpExchange::onBody(char* data, size_t, size_t count, void* exchange) {
-    static_cast<HttpExchange*>(exchange)->arrivals_.body.append(data, qsizetype(count));
+    Arrivals& arrivals = static_cast<HttpExchange*>(exchange)->arrivals_;
+    // libcurl may read on and on in one round from a fast peer. A piece is enough until it has been taken: the rest
+    // waits in the socket, and the peer with it.
+    if (arrivals.body.size() >= PIECE_SIZE) {
+        arrivals.isPaused = true;
+        return CURL_WRITEFUNC_PAUSE;
+    }
+    arrivals.body.append(data, qsizetype(count));
     return count;
 }
 
@@ -201,6 +209,9 @@ void HttpExchange::settle(const CURLcode* ended) {
         if (!isActive())
             return;
     }
+    // libcurl hands over what it held back at once, from within this call, and goes on at its next round.
+    if (std::exchange(arrivals_.isPaused, false))
+        curl_easy_pause(easy_, CURLPAUSE_CONT);
     if (ended)
         readEnd(*ended);
 }

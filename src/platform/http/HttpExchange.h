@@ -57,6 +57,8 @@ private:
         bool isHeadWhole = false;
         QByteArray location;
         QByteArray body;
+        /// The body waits in the socket until what arrived has been taken.
+        bool isPaused = false;
         qint64 uploaded = 0;
         qint64 uploadTotal = 0;
         std::optional<HttpResult> failure;
