@@ -27,9 +27,12 @@ struct QueueItem {
     bool CCP_MANDATORY = false;
     /// The slot of that advertisement.
     int CCP_ID = 0;
+    /// Set for a media played on command: every host that its source leads to, through redirects too, must end with
+    /// it.
+    QString hostSuffix;
 
     QueueItem clone() const { return *this; }
-    /// Every field under its own name.
+    /// Every field under its own name, but the player's own `hostSuffix`.
     Record object() const;
 
     bool operator==(const QueueItem&) const = default;

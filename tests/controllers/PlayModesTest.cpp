@@ -4,7 +4,10 @@
 #include "models/Radio.h"
 #include "models/ServerPlaylistItem.h"
 #include "support/Mp3Files.h"
+#include "support/demo/ScriptedServer.h"
+
 #include "support/rig/Shop.h"
+#include <ranges>
 
 namespace tessarune::test {
 namespace {
@@ -126,7 +129,9 @@ TEST_F(Choosing, AMediaOfTheServiceCutsInAndThePlaylistGoesOnAfterIt) {
     const QString source = shop.service.serve("spot.mp3", silentMp3(6s));
     core.playMedia({{"src", source}, {"label", "Spot"}, {"duration", "6"}, {"type", "pub"}, {"artist", "Us"}});
 
-    EXPECT_EQ(QueueItem(shop.nextHeard(2s)), (QueueItem{"Spot", source, 6, "pub", "Us"}));
+    QueueItem spot{"Spot", source, 6, "pub", "Us"};
+    spot.hostSuffix = shop.settings.mediaDomain;
+    EXPECT_EQ(QueueItem(shop.nextHeard(2s)), spot);
     EXPECT_EQ(shop.nextHeard(8s).source, following);
 }
 
@@ -141,6 +146,28 @@ TEST_F(Choosing, AnyOtherMediaIsRefused) {
     EXPECT_THAT(shop.service.calls("logMQTT"), SizeIs(1));
     EXPECT_EQ(wireForm(shop.lastRequest("logMQTT")),
               wireForm(Record{{"msg", "source err"}, {"login", "demo"}, {"type", "source"}}));
+}
+
+TEST_F(Choosing, AMediaIsFetchedFromTheMediaDomainAloneWhateverItsRedirects) {
+    const QString inside = shop.service.serve("spot.mp3", silentMp3(6s));
+    // The demo's web server, named outside the media domain.
+    const QString outside = QString(inside).replace("127.0.0.1", "localhost");
+    ScriptedServer redirecting;
+    redirecting.script = [&](const ScriptedServer::Request& request) {
+        const QString target = request.line.contains("/outside") ? outside : inside;
+        request.answer("", 302, "Location: " + target.toUtf8() + "\r\n");
+    };
+    shop.service.forgetReceived();
+
+    core.playMedia({{"src", redirecting.address("/outside")}, {"label", "Outside"}});
+    shop.clock.advance(3s);
+    core.playMedia({{"src", redirecting.address("/inside")}, {"label", "Inside"}});
+    EXPECT_EQ(shop.nextHeard(3s).label, "Inside");
+
+    EXPECT_THAT(shop.logged("Cannot load"), ElementsAre("Cannot load " + redirecting.address("/outside") +
+                                                        ": Redirect refused: localhost is not a host of .0.0.1"));
+    EXPECT_EQ(redirecting.requests.size(), 2);
+    EXPECT_THAT(shop.service.requests("spot.mp3"), SizeIs(1));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 
 #include <QSslConfiguration>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <sys/resource.h>
 
@@ -118,19 +119,21 @@ TEST_F(Http, OnlyAWholeAnswerWithASuccessStatusSucceeds) {
     }
 }
 
-// A chunked answer has its own end, so a break before its last chunk is no end. Over TLS the break is told apart
-// from the end; Qt's plain HTTP reader sometimes takes a clean close there for the end, which no test can pin down.
+// A chunked answer has its own end, so a clean close before its last chunk is no end.
 TEST_F(Http, AChunkedAnswerWhoseConnectionBreaksBeforeItsLastChunkIsCutShort) {
-    secure.script = [](const Request& request) {
-        request.socket->write("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n");
-    };
-    QByteArray handed;
-    const auto breakOff = [&](const QByteArray& bytes, qint64, qint64) {
-        handed += bytes;
-        secure.requests.last().socket->disconnectFromHost();
-    };
-    EXPECT_EQ(await(http.stream(secure.address(), breakOff, keep())).outcome, CutShort);
-    EXPECT_EQ(handed, "hello");
+    for (ScriptedServer* server : {&plain, &secure}) {
+        SCOPED_TRACE(server->address().toStdString());
+        server->script = [](const Request& request) {
+            request.socket->write("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n");
+        };
+        QByteArray handed;
+        const auto breakOff = [&](const QByteArray& bytes, qint64, qint64) {
+            handed += bytes;
+            server->requests.last().socket->disconnectFromHost();
+        };
+        EXPECT_EQ(await(http.stream(server->address(), breakOff, keep())).outcome, CutShort);
+        EXPECT_EQ(handed, "hello");
+    }
 }
 
 TEST_F(Http, FetchesOnlyWebAddresses) {
@@ -181,6 +184,86 @@ TEST_F(Http, FollowsRedirectsUnlessTheyLeaveTlsOrTheWeb) {
     EXPECT_TRUE(plain.requests.isEmpty());
 }
 
+TEST_F(Http, ATransferHeldToADomainReachesNoOtherHostEvenThroughARedirect) {
+    // The same loopback server, named outside the domain.
+    const QString foreign = QString("http://localhost:%1/end").arg(plain.serverPort());
+    QString target;
+    plain.script = [&](const Request& request) {
+        if (request.line.contains("/end"))
+            request.answer("arrived");
+        else
+            request.answer("moved", 302, "Location: " + target.toUtf8() + "\r\n");
+    };
+    const struct {
+        QString address;
+        QString target;
+        QString hostSuffix;
+        HttpResult::Outcome outcome;
+        int requests;
+    } cases[] = {
+        {plain.address(), "/end", ".0.0.1", Success, 2},
+        {plain.address(), plain.address("/end"), ".0.0.1", Success, 2},
+        {plain.address(), foreign, ".0.0.1", Unreachable, 1},
+        {plain.address(), foreign, "", Success, 2},
+        {foreign, "", ".0.0.1", BadAddress, 0},
+    };
+    for (const auto& [address, redirect, hostSuffix, outcome, requests] : cases) {
+        SCOPED_TRACE((address + " to " + redirect + " within " + hostSuffix).toStdString());
+        plain.requests.clear();
+        target = redirect;
+        QByteArray heard;
+        const auto listen = [&](const QByteArray& bytes, qint64, qint64) { heard += bytes; };
+        EXPECT_EQ(await(http.stream(address, listen, keep(), {.hostSuffix = hostSuffix})).outcome, outcome);
+        EXPECT_EQ(plain.requests.size(), requests);
+        EXPECT_EQ(heard, outcome == Success ? "arrived" : "");
+    }
+}
+
+TEST_F(Http, AHeadBeyondItsLargestFails) {
+    const QByteArray line = "X-Padding: " + QByteArray(1013, '.') + "\r\n";
+    const QByteArray interim = "HTTP/1.1 100 Continue\r\n" + line.repeated(40) + "\r\n";
+    const struct {
+        QByteArray answer;
+        HttpResult::Outcome outcome;
+    } cases[] = {
+        {ScriptedServer::head(5, 200, line.repeated(63)) + "hello", Success},
+        {ScriptedServer::head(5, 200, line.repeated(64)) + "hello", TooLarge},
+        {interim + ScriptedServer::head(5, 200, line.repeated(30)) + "hello", TooLarge},
+        {ScriptedServer::head(5, 404, line.repeated(64)) + "hello", TooLarge},
+    };
+    for (const auto& [answer, outcome] : cases) {
+        SCOPED_TRACE(answer.size());
+        answerWith(secure, answer);
+        const HttpResult got = get(secure.address());
+        EXPECT_EQ(got.outcome, outcome);
+        if (outcome == TooLarge) {
+            EXPECT_EQ(got.error, "The head of the answer is larger than 65536 bytes");
+        }
+    }
+}
+
+// Left to read such a head, a client keeps a core busy and its memory grows for as long as the peer goes on.
+TEST_F(Http, APeerThatFloodsItsHeadLosesItsConnectionAtOnce) {
+    const QByteArray lines = ("X-Flood: " + QByteArray(1015, '.') + "\r\n").repeated(64);
+    QTimer flood;
+    QTcpSocket* peer = nullptr;
+    QObject::connect(&flood, &QTimer::timeout, [&] {
+        if (peer && peer->state() == QAbstractSocket::ConnectedState && peer->bytesToWrite() < (1 << 20))
+            peer->write(lines);
+    });
+    plain.script = [&](const Request& request) {
+        peer = request.socket;
+        peer->write("HTTP/1.1 200 OK\r\n");
+        flood.start(1);
+    };
+    const auto download = http.download(plain.address(), folder.filePath("flood.jpg"), {}, keep());
+    // Nothing but the head is awaited: no time passes on the clock.
+    ASSERT_TRUE(waitUntil([&] { return result.has_value(); }, 10s));
+    EXPECT_EQ(result->outcome, TooLarge);
+    EXPECT_TRUE(waitUntil([&] { return peer->state() == QAbstractSocket::UnconnectedState; }, 1s));
+    EXPECT_EQ(filesBelow(folder.path()), QStringList());
+}
+
 TEST_F(Http, StreamsTheBodyAsItArrivesButNoErrorPage) {
     const QByteArray track = counted(6 << 20);
     QByteArray heard;
@@ -218,7 +301,7 @@ std::optional<Milliseconds> Http::lifeOfATrickle(bool isDocument, qint64 piece, 
     if (!result)
         return {};
     EXPECT_EQ(result->outcome, Silent);
-    EXPECT_TRUE(waitUntil([&] { return plain.requests.last().isDropped(); }));
+    EXPECT_TRUE(waitUntil([&] { return plain.requests.last().isDropped(); }, 1s));
     return life;
 }
 

@@ -43,7 +43,7 @@ void Boxplay::takeNextEntry() {
 void Boxplay::loadSound(Shared<QueueItem> entry, Deck::PlayType playType) {
     deck_.entry = entry;
     deck_.playType = playType;
-    deck_.sound = card_.load(soundAddress(entry->source));
+    deck_.sound = card_.load(soundAddress(entry->source), entry->hostSuffix);
     listenTo(deck_.sound.get());
     deck_.channel.reset();
     deck_.position = 0ms;

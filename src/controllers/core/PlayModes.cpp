@@ -45,7 +45,8 @@ void PlayModes::playMedia(const Record& media) {
                           .source = media["src"].toText(),
                           .duration = media["duration"].toInt(),
                           .type = media["type"].toText(),
-                          .artist = media["artist"].toText()};
+                          .artist = media["artist"].toText(),
+                          .hostSuffix = platform_.settings.mediaDomain};
     switch (checkMediaSource(entry.source, platform_.settings.mediaDomain)) {
     case MediaSource::Accepted:
         player_.queueUrgentImmediateAddTop({std::make_shared<QueueItem>(entry)});

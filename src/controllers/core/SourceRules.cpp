@@ -48,7 +48,7 @@ MediaSource checkMediaSource(const QString& address, const QString& mediaDomain)
         return MediaSource::NoAddress;
     // Parsed as the player will parse it, so the host that is tested is the host that is reached.
     const QUrl url = urlOfAddress(address);
-    const bool ours = isWebUrl(url) && !mediaDomain.isEmpty() && url.host().endsWith(mediaDomain, Qt::CaseInsensitive);
+    const bool ours = isWebUrl(url) && !mediaDomain.isEmpty() && isOnDomain(url, mediaDomain);
     return ours ? MediaSource::Accepted : MediaSource::Foreign;
 }
 

@@ -7,7 +7,7 @@ namespace tessarune {
 namespace {
 
 /// The whole configuration of a large account is a few hundred kilobytes: seconds over a slow shop line.
-constexpr HttpLimits LIMITS{.silence = 30s, .stride = 32 << 10, .deadline = 60s, .documentSize = 16 << 20};
+const HttpLimits LIMITS{.silence = 30s, .stride = 32 << 10, .deadline = 60s, .documentSize = 16 << 20};
 
 RemotingAnswer answerOf(const HttpResult& result) {
     using enum RemotingAnswer::Outcome;

@@ -25,7 +25,7 @@ Sound::Sound(const QString& address)
 
 Sound::~Sound() = default;
 
-std::shared_ptr<Sound> Sound::load(HttpClient& http, const QString& address) {
+std::shared_ptr<Sound> Sound::load(HttpClient& http, const QString& address, const QString& hostSuffix) {
     const std::shared_ptr<Sound> sound(new Sound(address));
     Sound* self = sound.get();
     if (const QUrl url = urlOfAddress(address); url.isLocalFile()) {
@@ -35,7 +35,7 @@ std::shared_ptr<Sound> Sound::load(HttpClient& http, const QString& address) {
         self->load_->transfer = http.stream(
             address, [self](const QByteArray& bytes, qint64, qint64 total) { self->receive(bytes, total); },
             [self](const HttpResult& result) { result.ok() ? self->finish({}) : self->fail(result.error); },
-            {.bodySize = MAX_FILE_SIZE});
+            {.bodySize = MAX_FILE_SIZE, .hostSuffix = hostSuffix});
     }
     return sound;
 }

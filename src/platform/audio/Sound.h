@@ -18,8 +18,9 @@ class Sound : public QObject, public std::enable_shared_from_this<Sound> {
     Q_OBJECT
 
 public:
-    /// `address` is an http, https or file address.
-    static std::shared_ptr<Sound> load(HttpClient& http, const QString& address);
+    /// `address` is an http, https or file address. With a `hostSuffix`, it is fetched from no host whose name does not
+    /// end with it, whatever redirects it meets.
+    static std::shared_ptr<Sound> load(HttpClient& http, const QString& address, const QString& hostSuffix = {});
     ~Sound() override;
 
     const QString& address() const { return address_; }

@@ -4,8 +4,8 @@
 
 namespace tessarune {
 
-Shared<Sound> SoundCard::load(const QString& address) {
-    return Sound::load(http_, address);
+Shared<Sound> SoundCard::load(const QString& address, const QString& hostSuffix) {
+    return Sound::load(http_, address, hostSuffix);
 }
 
 } // namespace tessarune

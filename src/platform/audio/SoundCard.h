@@ -28,8 +28,8 @@ public:
     virtual ~SoundCard() = default;
     Q_DISABLE_COPY_MOVE(SoundCard)
 
-    /// Starts loading an http, https or file address.
-    Shared<Sound> load(const QString& address);
+    /// Starts loading an http, https or file address; from hosts whose names end with `hostSuffix` alone, when given.
+    Shared<Sound> load(const QString& address, const QString& hostSuffix = {});
     /// Plays from `from`, or from the end of what has arrived if that is less. Null while there is no device.
     virtual std::unique_ptr<Channel> play(Shared<Sound> sound, Milliseconds from, double level) = 0;
     virtual void setGlobalLevel(double level) = 0;

@@ -23,6 +23,10 @@ bool isWebUrl(const QUrl& url) {
     return url.isValid() && (url.scheme() == "http" || url.scheme() == "https") && !url.host().isEmpty();
 }
 
+bool isOnDomain(const QUrl& url, const QString& suffix) {
+    return suffix.isEmpty() || url.host().endsWith(suffix, Qt::CaseInsensitive);
+}
+
 QString percentEncoded(const QString& text) {
     return QString::fromLatin1(QUrl::toPercentEncoding(text));
 }

@@ -20,6 +20,9 @@ QByteArray targetWithWideEscapes(const QString& address);
 /// Whether it is an http or https address with a host.
 bool isWebUrl(const QUrl& url);
 
+/// Whether the URL's host name ends with `suffix`, whatever its case; any does when `suffix` is empty.
+bool isOnDomain(const QUrl& url, const QString& suffix);
+
 /// The text's UTF-8 with everything but letters, digits and "-._~" escaped: safe as one path segment or query value.
 QString percentEncoded(const QString& text);
 

@@ -1,6 +1,7 @@
 #include "platform/http/HttpClient.h"
 
 #include "platform/http/Address.h"
+#include "platform/http/CurlSession.h"
 #include "platform/http/HttpExchange.h"
 #include "platform/http/RequestBody.h"
 #include "platform/http/Tls.h"
@@ -8,12 +9,14 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSslCertificate>
 
 namespace tessarune {
 
 using enum HttpResult::Outcome;
 
-HttpClient::HttpClient(Clock& clock, QString caFile) : clock_(clock), caFile_(std::move(caFile)) {}
+HttpClient::HttpClient(Clock& clock, QString caFile)
+    : clock_(clock), caFile_(std::move(caFile)), session_(std::make_unique<CurlSession>()) {}
 
 HttpClient::~HttpClient() = default;
 
@@ -24,15 +27,15 @@ const QSslConfiguration& HttpClient::tls() {
 }
 
 std::shared_ptr<HttpExchange> HttpClient::prepare(const QString& address, Done done, HttpLimits limits) {
-    QNetworkRequest request(urlOfAddress(address));
-    request.setSslConfiguration(tls());
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    request.setMaximumRedirectsAllowed(10);
-    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-    request.setRawHeader("Connection", "close");
-    // Uncompressed, so that the length announced is the length to expect.
-    request.setRawHeader("Accept-Encoding", "identity");
-    return std::make_shared<HttpExchange>(clock_, connections_, request, limits, std::move(done));
+    if (authorities_.isEmpty()) {
+        QList<QSslCertificate> trusted = tls().caCertificates();
+        if (trusted.isEmpty())
+            trusted = QSslConfiguration::systemCaCertificates();
+        for (const QSslCertificate& certificate : trusted)
+            authorities_ += certificate.toPem();
+    }
+    return std::make_shared<HttpExchange>(clock_, *session_, HttpRequest{urlOfAddress(address), authorities_},
+                                          std::move(limits), std::move(done));
 }
 
 HttpTransfer HttpClient::get(const QString& address, Done done, HttpLimits limits) {

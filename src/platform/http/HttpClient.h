@@ -11,6 +11,7 @@ class QSslConfiguration;
 
 namespace tessarune {
 
+class CurlSession;
 class HttpExchange;
 
 struct HttpLimits {
@@ -27,6 +28,9 @@ struct HttpLimits {
     /// The largest body of a stream or a download; none when negative. A length announced beyond it is refused before
     /// anything is written, and the body is stopped before it passes it.
     qint64 bodySize = -1;
+    /// When not empty, the transfer reaches no host whose name does not end with it: neither the first nor any that
+    /// it is redirected to.
+    QString hostSuffix;
 };
 
 /// The player's way to the web. Main thread only.
@@ -35,7 +39,8 @@ struct HttpLimits {
 /// - A GET follows redirects, but never from https to http nor to another scheme. A POST follows none, and is sent at
 ///   most once whatever becomes of its connection.
 /// - Every transfer has a new connection to itself: none waits behind a stalled one, and none meets a connection
-///   that died while idle.
+///   that died while idle. A transfer that ends, however it ends, closes its connection at once.
+/// - The head of each answer, a redirect's as well, is at most `LARGEST_HEAD` bytes; a larger one fails as too large.
 /// - Handlers run from the event loop, never from within the call that starts the transfer, and may destroy its
 ///   handle. `done` runs exactly once, last, unless the transfer is aborted first. The other handlers may be empty.
 class HttpClient : public Living<HttpClient> {
@@ -45,6 +50,9 @@ public:
     using Progress = std::function<void(qint64 bytes, qint64 total)>;
     /// The next piece of the body, 256 KiB at most. `loaded` includes it; `total` is -1 when it is not known.
     using Chunk = std::function<void(const QByteArray& bytes, qint64 loaded, qint64 total)>;
+
+    /// The largest head of an answer, interim ones included. The service's heads are a few hundred bytes.
+    static constexpr qint64 LARGEST_HEAD = 64 << 10;
 
     /// `caFile` is a PEM file of authorities trusted besides the system's.
     explicit HttpClient(Clock& clock, QString caFile = {});
@@ -82,8 +90,9 @@ private:
     Clock& clock_;
     QString caFile_;
     std::unique_ptr<QSslConfiguration> tls_;
-    /// Parent of the connections, which outlast their transfers until the event loop deletes them.
-    QObject connections_;
+    /// The authorities of `tls()`, as libcurl takes them.
+    QByteArray authorities_;
+    std::unique_ptr<CurlSession> session_;
 };
 
 } // namespace tessarune

@@ -11,8 +11,8 @@ namespace tessarune {
 
 /// The body of a POST: some bytes, perhaps a file, some more bytes.
 ///
-/// It can be read only once. Qt sends a request again, up to three times, when its connection closes without an
-/// answer; the server may well have carried it out by then. A body that cannot be rewound rules that out.
+/// It can be read only once. A request whose connection closes without an answer may well have been carried out by
+/// the server, so nothing may send it again; a body that cannot be rewound rules that out.
 class RequestBody final : public QIODevice {
 public:
     RequestBody(QByteArray contentType, QByteArray head, std::unique_ptr<QFile> file = {}, QByteArray tail = {});
