@@ -99,6 +99,8 @@ private:
     Deck deck_;
     Watchdog watchdog_;
     Timer queueTimer_;
+    /// Takes the next entry as soon as a stalled load has been given up on, without waiting for the queue's tick.
+    Timer afterStall_;
 };
 
 } // namespace tessarune
