@@ -246,6 +246,26 @@ INSTANTIATE_TEST_SUITE_P(Each, SlowPlaylist, testing::ValuesIn(slowRequests()), 
     return std::string(std::get<0>(info.param).name) + "_" + std::to_string(std::get<1>(info.param)) + "s";
 });
 
+TEST_F(Outage, TracksThatStallBeforeASlowPlaylistCountTowardsTheSilenceThatACoverBreaks) {
+    launch();
+    shop.clock.advance(10s);
+    shop.clock.setPatience(200ms);
+    shop.service.stall("getPlaylist");
+    shop.core().playlistActual.reset();
+    shop.clock.advance(1s);
+    ASSERT_EQ(shop.core().playlistRequest(), PlaylistRequest::OnItsWay);
+
+    // The last two tracks of the queue send nothing.
+    const QString track = shop.service.serve("medias/stalling.mp3", silentMp3(3min));
+    shop.service.stallPath("medias/stalling.mp3");
+    const auto stalling = std::make_shared<QueueItem>(QueueItem{.label = "stalling", .source = track, .type = "mp3"});
+    shop.player().queueAddEnd({stalling, stalling});
+    shop.player().next();
+    EXPECT_LE(longestSilenceWithin(40s), 20s);
+    EXPECT_TRUE(playsWithin(1s, "file:"));
+    EXPECT_FALSE(isFallbackOn());
+}
+
 TEST_F(Outage, AnHourWhosePlaylistIsRefusedBeginsWithFallbackMusic) {
     launch();
     shop.clock.advance(10s);

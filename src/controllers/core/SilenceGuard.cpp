@@ -77,11 +77,18 @@ void SilenceGuard::followMode() {
 void SilenceGuard::watchForSilence() {
     if (covering_ && !core_.shopIsOpen())
         endCover();
-    const bool silent = player_.isIdle() && isProgrammeDue() &&
-                        (!core_.playlistActual || core_.playlistActual->total_duration > SHORT_PLAYLIST_SECONDS);
-    withoutMusic_ = silent ? withoutMusic_ + 1 : 0;
+    // An entry that stalls is as silent as none, and may be followed by silence: its seconds count.
+    const double remaining = player_.getRemainTimeMS();
+    const bool moving = !player_.isIdle() && remaining != std::exchange(lastRemaining_, remaining);
+    const bool due =
+        isShopDue() && (!core_.playlistActual || core_.playlistActual->total_duration > SHORT_PLAYLIST_SECONDS);
+    withoutMusic_ = due && !moving && !player_.isPaused() ? withoutMusic_ + 1 : 0;
+    // While the hour's tracks wait in the queue, four failed loads start fallback mode.
+    if (player_.getCurrentQueueLen() > 0)
+        return;
     const SilenceRule rule = silenceRule(playlists_.request(), core_.playlistActual != nullptr, covering_);
-    if (withoutMusic_ < rule.seconds)
+    // Only a cover may come before the last entry has been given up on: it waits behind it in the urgent queue.
+    if (withoutMusic_ < rule.seconds || (rule.remedy != Remedy::Cover && !player_.isIdle()))
         return;
     withoutMusic_ = 0;
     switch (rule.remedy) {
@@ -124,10 +131,13 @@ void SilenceGuard::enterFallback() {
 }
 
 // What the loop reads of the opening hours is a second old at most.
-bool SilenceGuard::isProgrammeDue() const {
+bool SilenceGuard::isShopDue() const {
     return !core_.isSecoursMode && core_.isUserLogged && core_.isPlayerView && core_.cconfig && core_.adminParams &&
-           player_.getCurrentQueueLen() == 0 && core_.shopIsOpen() &&
-           isModeAllowed(core_.cconfig->last_played_type, *core_.adminParams);
+           core_.shopIsOpen() && isModeAllowed(core_.cconfig->last_played_type, *core_.adminParams);
+}
+
+bool SilenceGuard::isProgrammeDue() const {
+    return isShopDue() && player_.getCurrentQueueLen() == 0;
 }
 
 void SilenceGuard::breakSilence() {

@@ -21,7 +21,7 @@ enum class Remedy {
 };
 
 struct SilenceRule {
-    /// Seconds in a row without music before the remedy.
+    /// Seconds in a row in which nothing moved before the remedy.
     int seconds;
     Remedy remedy;
 
@@ -53,7 +53,9 @@ private:
     void enterFallback();
     void startCover();
     void endCover();
-    /// The shop should hear the hour's music, and nothing of it is queued.
+    /// The shop should hear the hour's music.
+    bool isShopDue() const;
+    /// And nothing of it is queued.
     bool isProgrammeDue() const;
     void breakSilence();
     void leaveFallbackIfServiceAnswered();
@@ -65,8 +67,10 @@ private:
     Fallback& fallback_;
     /// Since fallback mode last began.
     bool hasIntervened_ = false;
-    /// Seconds in a row in which the open shop had nothing to play, outside fallback mode.
+    /// Seconds in a row in which the open shop heard nothing move, outside fallback mode and pauses.
     int withoutMusic_ = 0;
+    /// What the entry had left to play at the last second.
+    double lastRemaining_ = 0;
     /// Fallback mode began for want of the hour's playlist.
     bool coversMissingPlaylist_ = false;
     /// Fallback music covers the wait for a playlist that is on its way, outside the mode.
