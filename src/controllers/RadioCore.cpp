@@ -82,6 +82,10 @@ void RadioCore::playlistRequestFailed() {
     work_->playlists.requestFailed();
 }
 
+PlaylistRequest RadioCore::playlistRequest() const {
+    return work_->playlists.request();
+}
+
 void RadioCore::clearPlaylists() {
     playlistActual.reset();
     playlistPending.reset();

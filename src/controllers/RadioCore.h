@@ -26,6 +26,7 @@ struct CCPubs;
 struct CCVols;
 struct Collaborators;
 struct PlaylistItem;
+enum class PlaylistRequest;
 
 /// The centre of the player: the bus on which commands and notifications travel, the state that everyone shares, and
 /// the front door through which screens and the remote control ask for anything. The work is done by the
@@ -99,6 +100,8 @@ public:
     /// A playlist request has been refused, or no answer came: a minute later the loop may ask again, so that a passing
     /// failure does not leave the shop silent until the next hour, and meanwhile fallback music fills the silence.
     void playlistRequestFailed();
+    /// Where the last playlist request stands.
+    PlaylistRequest playlistRequest() const;
     /// Takes this minute's volume from the schedule, and has the player apply it.
     void updateMasterVolume();
     SharedList<Radio> getListSuggestionForNow() const;
@@ -320,7 +323,6 @@ public:
 
     /// The playlist of this hour, and the pre-fetched one of the next.
     Shared<ServerPlaylistItem> playlistActual, playlistPending;
-    bool is_getPlaylist_running = false;
     /// From the volume schedule, 0 to 1.
     double current_vol_master = 1;
 

@@ -1,3 +1,4 @@
+#include "controllers/core/PlaylistScheduler.h"
 #include "support/rig/Shop.h"
 
 namespace tessarune::test {
@@ -29,6 +30,32 @@ TEST(FallbackSwitch, GoesOnWhenTheLoginCannotReachTheServiceAndOffOnceItAnswers)
     EXPECT_EQ(switches.count(), 2);
 }
 
+TEST(FallbackSwitch, TakesOnlyFallbackMusicFromTheUrgentQueue) {
+    Shop shop;
+    shop.playMusic();
+    RadioCore& core = shop.core();
+    shop.giveFallbackMusic();
+    const auto labels = [&shop] {
+        QStringList waiting;
+        for (const Shared<QueueItem>& entry : shop.player().listQueueUrgent().items())
+            waiting.append(entry->label);
+        return waiting;
+    };
+    // A fixed message waits for the end of the track.
+    shop.player().queueUrgentAddEnd({std::make_shared<QueueItem>(QueueItem{
+        .label = "message", .source = shop.settings.urlWeb + "medias/m.mp3", .type = QueueItem::TYPE_MESSAGE})});
+
+    // The message plays first, and once.
+    core.setSecoursMode(true);
+    EXPECT_EQ(labels().indexOf("message"), 0);
+    EXPECT_GT(labels().size(), 1);
+    core.secoursModeReload();
+    EXPECT_EQ(labels().indexOf("message"), 0);
+    EXPECT_EQ(labels().lastIndexOf("message"), 0);
+    core.setSecoursMode(false);
+    EXPECT_THAT(labels(), ElementsAre("message"));
+}
+
 TEST(FallbackSwitch, KeepsTheShopOpenAndFetchesNothingAhead) {
     Shop shop({.start = "2026-03-02 10:58:00"});
     shop.service.setAccount({{"CCC_BASIC_HORAIRES", "08:00,09:00"}});
@@ -45,9 +72,14 @@ TEST(FallbackSwitch, KeepsTheShopOpenAndFetchesNothingAhead) {
     EXPECT_FALSE(core.playlistPending);
     EXPECT_FALSE(core.shopIsOpen());
 
-    core.is_getPlaylist_running = true;
+    // Another request may go at once: the one on its way may never be answered.
+    shop.clock.setPatience(200ms);
+    shop.service.stall("getPlaylist");
+    core.playlistActual.reset();
+    core.getPlaylist();
+    ASSERT_EQ(core.playlistRequest(), PlaylistRequest::OnItsWay);
     core.setSecoursMode(false);
-    EXPECT_FALSE(core.is_getPlaylist_running);
+    EXPECT_EQ(core.playlistRequest(), PlaylistRequest::None);
 }
 
 } // namespace

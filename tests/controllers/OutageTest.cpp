@@ -1,3 +1,4 @@
+#include "controllers/core/PlaylistScheduler.h"
 #include "models/ServerPlaylistItem.h"
 #include "support/Files.h"
 #include "support/Mp3Files.h"
@@ -10,7 +11,7 @@ using testing::IsEmpty;
 using testing::SizeIs;
 
 class Outage : public testing::Test {
-protected:
+public:
     explicit Outage(const ShopOptions& options = {}) : shop(options) { shop.service.musicOnly(); }
 
     /// Starts the player as the root view does, which logs in again when fallback ends before a login.
@@ -145,28 +146,124 @@ INSTANTIATE_TEST_SUITE_P(Each, FailedPlaylist,
                                          Failure{"Faulted", [](Shop& shop) { shop.service.fault("getPlaylist"); }},
                                          Failure{"Cut", [](Shop& shop) { shop.service.cut("getPlaylist"); }},
                                          Failure{"NotAmf",
-                                                 [](Shop& shop) { shop.service.answerNotAmf("getPlaylist"); }},
-                                         Failure{"Stalled",
-                                                 [](Shop& shop) {
-                                                     shop.clock.setPatience(200ms);
-                                                     shop.service.stall("getPlaylist");
-                                                 }}),
+                                                 [](Shop& shop) { shop.service.answerNotAmf("getPlaylist"); }}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Outage, ASlowPlaylistEndsTheFallbackMusicThatCoveredItsWait) {
+/// What has the player ask for the hour's playlist.
+struct Request {
+    const char* name;
+    /// Before the service holds its answers back.
+    void (*prepare)(Outage&);
+    void (*make)(Outage&);
+};
+
+void PrintTo(const Request& request, std::ostream* out) {
+    *out << request.name;
+}
+
+class SlowPlaylist : public Outage, public testing::WithParamInterface<std::tuple<Request, int>> {
+protected:
+    bool hears(const QString& scheme) const {
+        return std::ranges::any_of(shop.card().playing(), [&](const auto& sound) {
+            return sound.address.startsWith(scheme) && sound.level > 0.001;
+        });
+    }
+};
+
+TEST_P(SlowPlaylist, IsHeardAtOnceWhenItComesAndOnlyALongWaitIsCovered) {
+    const auto& [request, wait] = GetParam();
+    request.prepare(*this);
+    shop.clock.setPatience(200ms);
+    shop.service.stall("getPlaylist");
+    int modeChanges = 0;
+    std::optional<Milliseconds> arrived;
+    const Subscription mode =
+        shop.core().listen(RadioEvents::PLAYER_SECOURS_MODE_CHANGE, [&modeChanges] { ++modeChanges; });
+    const Subscription started = shop.core().listen(RadioEvents::PLAYLIST_STARTED, [&] {
+        if (!arrived)
+            arrived = shop.clock.elapsed();
+    });
+    request.make(*this);
+
+    bool covered = false;
+    Milliseconds silent{}, longestSilence{};
+    for (int second = 0; second < wait; ++second) {
+        shop.clock.advance(1s);
+        covered = covered || hears("file:");
+        silent = hears("") ? 0s : silent + 1s;
+        longestSilence = std::max(longestSilence, silent);
+    }
+    // An answer on its way comes in real time, while the simulated clock stands still.
+    shop.service.release();
+    ASSERT_TRUE(waitUntil([this] { return shop.core().playlistRequest() != PlaylistRequest::OnItsWay; }));
+    ASSERT_TRUE(shop.clock.advanceUntil([&] { return arrived.has_value(); }, 3min));
+    const Milliseconds answered = shop.clock.elapsed();
+    EXPECT_TRUE(shop.clock.advanceUntil([this] { return hears("http:") && !hears("file:"); }, 3s))
+        << "after " << (shop.clock.elapsed() - answered).count() << " ms";
+
+    // Fallback music covers only a wait that would pass the bound of a silence; the mode never starts for it.
+    EXPECT_LE(longestSilence, 20s);
+    EXPECT_TRUE(wait > 12 || !covered);
+    EXPECT_EQ(modeChanges, 0);
+    EXPECT_THAT(shop.takeAlerts(), IsEmpty());
+}
+
+const Request CHANGE_OF_PLAY_MODE{"ChangeOfPlayMode",
+                                  [](Outage& test) {
+                                      test.launch();
+                                      test.shop.clock.advance(10s);
+                                  },
+                                  [](Outage& test) { test.shop.core().playGenreId(203); }};
+/// The track of the hour before plays on: a request that fails before it ends starts fallback mode, as a refusal does.
+const Request CHANGE_OF_HOUR{"ChangeOfHour",
+                             [](Outage& test) {
+                                 test.launch();
+                                 test.shop.advanceTo("10:59:50");
+                                 test.shop.core().playlistPending.reset();
+                             },
+                             [](Outage& test) { test.shop.clock.advance(1s); }};
+const Request FIRST_START{"FirstStart", [](Outage& test) { test.shop.logIn(); },
+                          [](Outage& test) { test.shop.showPlayer(); }};
+
+/// In seconds; the transport gives up on a silent answer after 30.
+const QList<int> WAITS{1, 6, 8, 12, 20};
+const QList<int> WAITS_PAST_THE_DEADLINE{40, 75};
+
+QList<std::tuple<Request, int>> slowRequests() {
+    QList<std::tuple<Request, int>> cases;
+    for (const Request& request : {CHANGE_OF_PLAY_MODE, CHANGE_OF_HOUR, FIRST_START}) {
+        for (const int wait : WAITS)
+            cases.append({request, wait});
+    }
+    for (const Request& request : {CHANGE_OF_PLAY_MODE, FIRST_START}) {
+        for (const int wait : WAITS_PAST_THE_DEADLINE)
+            cases.append({request, wait});
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, SlowPlaylist, testing::ValuesIn(slowRequests()), [](const auto& info) {
+    return std::string(std::get<0>(info.param).name) + "_" + std::to_string(std::get<1>(info.param)) + "s";
+});
+
+TEST_F(Outage, TracksThatStallBeforeASlowPlaylistCountTowardsTheSilenceThatACoverBreaks) {
     launch();
     shop.clock.advance(10s);
     shop.clock.setPatience(200ms);
     shop.service.stall("getPlaylist");
-    shop.core().playGenreId(203);
-    ASSERT_TRUE(playsWithin(8s, "file:"));
+    shop.core().playlistActual.reset();
+    shop.clock.advance(1s);
+    ASSERT_EQ(shop.core().playlistRequest(), PlaylistRequest::OnItsWay);
 
-    // The answer comes in real time, while the simulated clock stands still.
-    shop.service.release();
-    ASSERT_TRUE(waitUntil([this] { return shop.core().playlistActual != nullptr; }));
-    EXPECT_TRUE(shop.clock.advanceUntil([this] { return !isFallbackOn(); }, 1s));
-    EXPECT_TRUE(playsWithin(3min, "http:"));
-    EXPECT_EQ(shop.core().playlistActual->played_id, 203);
+    // The last two tracks of the queue send nothing.
+    const QString track = shop.service.serve("medias/stalling.mp3", silentMp3(3min));
+    shop.service.stallPath("medias/stalling.mp3");
+    const auto stalling = std::make_shared<QueueItem>(QueueItem{.label = "stalling", .source = track, .type = "mp3"});
+    shop.player().queueAddEnd({stalling, stalling});
+    shop.player().next();
+    EXPECT_LE(longestSilenceWithin(40s), 20s);
+    EXPECT_TRUE(playsWithin(1s, "file:"));
+    EXPECT_FALSE(isFallbackOn());
 }
 
 TEST_F(Outage, AnHourWhosePlaylistIsRefusedBeginsWithFallbackMusic) {

@@ -1,5 +1,6 @@
 #include "Offsets.h"
 
+#include "controllers/core/PlaylistScheduler.h"
 #include "models/ServerPlaylistItem.h"
 #include "support/Mp3Files.h"
 
@@ -88,7 +89,7 @@ TEST(Playlist, TheHoursPlaylistIsQueuedAgainPromotedOrAskedFor) {
 
         core.getPlaylist();
 
-        EXPECT_EQ(core.is_getPlaylist_running, c.wanted != 0);
+        EXPECT_EQ(core.playlistRequest() == PlaylistRequest::OnItsWay, c.wanted != 0);
         if (c.wanted == 0) {
             EXPECT_EQ(started.count(), 1);
             EXPECT_EQ(core.playlistActual->hour, c.time.hour());
@@ -127,14 +128,13 @@ TEST(Playlist, AnAnswerIsFiledByItsHour) {
         Recorded started(core, RadioEvents::PLAYLIST_STARTED);
         core.playlistActual = playlistOf(c.actual);
         core.playlistPending = playlistOf(c.pending);
-        core.is_getPlaylist_running = true;
         const auto answer = playlistOf(c.answer);
         core.dispatch(RadioEvents::GET_PLAYLIST_PENDING_RESULT, answer);
 
         EXPECT_EQ(core.playlistActual == answer, c.becomes == Case::Actual);
         EXPECT_EQ(started.count(), c.becomes == Case::Actual ? 1 : 0);
         EXPECT_EQ(core.playlistPending == answer, c.becomes == Case::Pending);
-        EXPECT_FALSE(core.is_getPlaylist_running);
+        EXPECT_EQ(core.playlistRequest(), PlaylistRequest::None);
     }
 }
 

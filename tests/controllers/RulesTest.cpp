@@ -1,4 +1,6 @@
+#include "controllers/core/PlaylistScheduler.h"
 #include "controllers/core/ScheduleRules.h"
+#include "controllers/core/SilenceGuard.h"
 #include "controllers/core/SourceRules.h"
 #include "models/CCConfig.h"
 #include "models/CCModels.h"
@@ -26,6 +28,32 @@ TEST(Rules, SecondsDrawnForARun) {
                 ElementsAre(0, 29, 58));
     EXPECT_THAT((QList{prefetchSecond(0), prefetchSecond(0.5), prefetchSecond(0.99), prefetchSecond(justBelowOne)}),
                 ElementsAre(120, 1860, 3480, 3480));
+}
+
+TEST(Rules, WhatEndsASilenceOfTheOpenShop) {
+    using enum PlaylistRequest;
+    struct Case {
+        PlaylistRequest request;
+        bool holdsPlaylist, covering;
+        SilenceRule rule;
+    };
+    const Case cases[] = {
+        // A request on its way is covered before the silence passes 20 s, and a cover that has played out goes on.
+        {OnItsWay, false, false, {15, Remedy::Cover}},
+        {OnItsWay, true, false, {15, Remedy::Cover}},
+        {OnItsWay, false, true, {1, Remedy::Cover}},
+        {Failed, false, true, {1, Remedy::Cover}},
+        {Released, true, true, {1, Remedy::Cover}},
+        // Nothing is on its way.
+        {Failed, false, false, {1, Remedy::Fallback}},
+        {Released, true, false, {1, Remedy::Fallback}},
+        {None, true, false, {1, Remedy::AskAgain}},
+        {None, false, false, {70, Remedy::Fallback}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        EXPECT_EQ(silenceRule(c.request, c.holdsPlaylist, c.covering), c.rule);
+    }
 }
 
 TEST(Rules, OpeningHours) {

@@ -45,16 +45,14 @@ struct StalledLoadTest : testing::Test, PlayerRig {
 TEST_F(StalledLoadTest, TheFourthEntryWithoutAByteForFourSecondsStartsFallback) {
     const auto silent = stalling("silent", 0);
     player.queueAddEnd({silent, silent, silent, silent});
-    runTo(5000ms);
-    EXPECT_TRUE(player.isPlaying());
-    runTo(5100ms);
-    EXPECT_FALSE(player.isPlaying());
-    runTo(20000ms);
+    runTo(17300ms);
     EXPECT_FALSE(host.fallback);
-    runTo(20100ms);
+    runTo(17400ms);
     EXPECT_TRUE(host.fallback);
+    EXPECT_FALSE(player.isPlaying());
+    // Each entry is given up on after 4.1 s, and the next one taken at once.
     EXPECT_THAT(heard("load"),
-                ElementsAre("1000 load silent", "6000 load silent", "11000 load silent", "16000 load silent"));
+                ElementsAre("1000 load silent", "5100 load silent", "9200 load silent", "13300 load silent"));
     EXPECT_THAT(heard("fade"), IsEmpty());
 }
 
@@ -66,8 +64,8 @@ TEST_F(StalledLoadTest, AServerThatTricklesStallsAsOneThatSendsNothing) {
     track.trickle.every(
         1s, 1, [&] { return host.fallback; }, 20s);
     EXPECT_TRUE(host.fallback);
-    EXPECT_THAT(heard("load"), ElementsAre("1000 load trickling", "6000 load trickling", "11000 load trickling",
-                                           "16000 load trickling"));
+    EXPECT_THAT(heard("load"), ElementsAre("1000 load trickling", "5100 load trickling", "9200 load trickling",
+                                           "13300 load trickling"));
 }
 
 TEST_F(StalledLoadTest, SomeProgressForgetsTheFailuresBefore) {

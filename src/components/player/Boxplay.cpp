@@ -19,7 +19,8 @@ constexpr Milliseconds MIN_REMAINING = 500ms;
 Boxplay::Boxplay(Clock& clock, SoundCard& card, Alerts& alerts, EventDispatcher& bus, PlayerHost& host)
     : card_(card), alerts_(alerts), bus_(bus), host_(host),
       deck_([this](bool playing) { emit isPlayingChanged(playing); }),
-      watchdog_(clock, deck_, queues_, bus, *this, host), queueTimer_(clock, [this] { takeNextEntry(); }) {
+      watchdog_(clock, deck_, queues_, bus, *this, host, [this] { afterStall_.startOnce(0ms); }),
+      queueTimer_(clock, [this] { takeNextEntry(); }), afterStall_(clock, [this] { takeNextEntry(); }) {
     queueTimer_.startRepeating(QUEUE_TICK);
 }
 

@@ -28,6 +28,7 @@ public:
     void queueUrgentAddEnd(const Entries& entries) { queues_.urgent.addEnd(entries); }
     void queueUrgentAddTop(const Entries& entries) { queues_.urgent.addTop(entries); }
     void queueUrgentClear() { queues_.urgent.clear(); }
+    void queueUrgentRemoveIf(const std::function<bool(const QueueItem&)>& which) { queues_.urgent.removeIf(which); }
     /// Cuts whatever plays, a message included.
     void queueUrgentImmediateAddTop(const Entries& entries) { queues_.urgentImmediate.addTop(entries); }
 
@@ -99,6 +100,8 @@ private:
     Watchdog watchdog_;
     Timer queueTimer_;
     bool alertedNoChannel_ = false;
+    /// Takes the next entry as soon as a stalled load has been given up on, without waiting for the queue's tick.
+    Timer afterStall_;
 };
 
 } // namespace tessarune

@@ -24,4 +24,10 @@ Shared<QueueItem> PlayQueue::takeFirst() {
     return first;
 }
 
+void PlayQueue::removeIf(const std::function<bool(const QueueItem&)>& which) {
+    SharedList<QueueItem> kept = items();
+    if (kept.removeIf([&which](const Shared<QueueItem>& entry) { return which(*entry); }) > 0)
+        assign(std::move(kept));
+}
+
 } // namespace tessarune

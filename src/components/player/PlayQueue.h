@@ -2,6 +2,8 @@
 
 #include "helpers/ObservableList.h"
 
+#include <functional>
+
 namespace tessarune {
 
 struct QueueItem;
@@ -13,6 +15,7 @@ public:
     /// One by one, so that several land in reverse order.
     void addTop(const SharedList<QueueItem>& entries);
     Shared<QueueItem> takeFirst();
+    void removeIf(const std::function<bool(const QueueItem&)>& which);
 };
 
 struct PlayQueues {

@@ -22,8 +22,8 @@ constexpr Milliseconds LONG_FADE = 2s;
 constexpr Milliseconds SHORT_FADE = 100ms;
 
 Watchdog::Watchdog(Clock& clock, Deck& deck, const PlayQueues& queues, EventDispatcher& bus, EventDispatcher& commands,
-                   PlayerHost& host)
-    : deck_(deck), queues_(queues), bus_(bus), commands_(commands), host_(host),
+                   PlayerHost& host, std::function<void()> gaveUp)
+    : deck_(deck), queues_(queues), bus_(bus), commands_(commands), host_(host), gaveUp_(std::move(gaveUp)),
       fadeOut_(clock, deck, queues, bus, host), timer_(clock, [this] { tick(); }) {}
 
 void Watchdog::start() {
@@ -101,6 +101,9 @@ bool Watchdog::checkLoad(bool isHeard) {
         return false;
     stop();
     countFailure("MP3 LOADING FIGE - count successive mp3 freeze:");
+    // Four seconds of silence have passed already. An entry that fails at once waits for the queue's tick instead, or
+    // a rotation of broken files would be tried over and over without a pause.
+    gaveUp_();
     return true;
 }
 

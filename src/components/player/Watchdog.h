@@ -9,9 +9,9 @@ namespace tessarune {
 /// not to an entry: a new entry resets nothing.
 class Watchdog {
 public:
-    /// The gateway check is dispatched on `commands`.
+    /// The gateway check is dispatched on `commands`; `gaveUp` runs once a load that stalled has been given up on.
     Watchdog(Clock& clock, Deck& deck, const PlayQueues& queues, EventDispatcher& bus, EventDispatcher& commands,
-             PlayerHost& host);
+             PlayerHost& host, std::function<void()> gaveUp);
 
     void start();
     void stop() { timer_.stop(); }
@@ -36,6 +36,7 @@ private:
     EventDispatcher& bus_;
     EventDispatcher& commands_;
     PlayerHost& host_;
+    std::function<void()> gaveUp_;
     FadeOut fadeOut_;
     Timer timer_;
     bool playNext_ = false;

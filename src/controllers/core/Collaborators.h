@@ -27,8 +27,8 @@ struct Collaborators {
     Timetable timetable{context};
     PlaylistScheduler playlists{context, timetable};
     PlayModes playModes{context, playlists};
-    Fallback fallback{context};
-    SilenceGuard silenceGuard{context, playlists};
+    Fallback fallback{context, playlists};
+    SilenceGuard silenceGuard{context, playlists, fallback};
     SecondLoop loop{context, standby, timetable, playlists};
 };
 

@@ -3,9 +3,15 @@
 #include "components/player/Boxplay.h"
 #include "controllers/RadioCore.h"
 #include "controllers/SynchroSecours.h"
+#include "controllers/core/PlaylistScheduler.h"
 #include "events/RadioEvents.h"
+#include "models/QueueItem.h"
 
 namespace tessarune {
+
+bool isFallbackEntry(const QueueItem& entry) {
+    return entry.type == QueueItem::TYPE_MP3 && entry.source.startsWith("file:");
+}
 
 void Fallback::setOn(bool on) {
     if (on == core_.isSecoursMode)
@@ -16,8 +22,9 @@ void Fallback::setOn(bool on) {
             music_.makeSecoursList();
         queueRotation();
     } else {
-        player_.queueUrgentClear();
-        core_.is_getPlaylist_running = false;
+        // Fixed messages and the time signal wait in the same queue: they are still due.
+        player_.queueUrgentRemoveIf(isFallbackEntry);
+        playlists_.releaseRequest();
     }
     CORE_LOG.debug(on ? "setSecoursMode ENABLED" : "setSecoursMode DISABLED");
     // Last, so that whoever watches the flag finds the switch complete.
@@ -32,9 +39,26 @@ void Fallback::refill() {
         queueRotation();
 }
 
-// A rotation is always one whole turn of the list, so the next one starts at its head again.
+bool Fallback::cover() {
+    music_.makeSecoursList();
+    if (core_.secoursQueueList.isEmpty())
+        return false;
+    CORE_LOG.debug("fallback music covers the wait for the playlist");
+    player_.queueUrgentAddEnd(core_.secoursQueueList.items());
+    return true;
+}
+
+void Fallback::endCover() {
+    CORE_LOG.debug("the playlist has come: the cover ends");
+    player_.queueUrgentRemoveIf(isFallbackEntry);
+    if (const Shared<QueueItem> playing = player_.currentQueueItem(); playing && isFallbackEntry(*playing))
+        player_.next();
+}
+
+// A rotation is always one whole turn of the list, so the next one starts at its head again. What else waits in the
+// urgent queue is due, and plays first.
 void Fallback::queueRotation() {
-    player_.queueUrgentClear();
+    player_.queueUrgentRemoveIf(isFallbackEntry);
     player_.queueUrgentAddEnd(core_.secoursQueueList.items());
 }
 

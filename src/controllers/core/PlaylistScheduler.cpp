@@ -51,7 +51,7 @@ PlaylistScheduler::PlaylistScheduler(const CoreContext& context, Timetable& time
     : core_(context.core), player_(context.player), clock_(context.platform.clock), timetable_(timetable),
       release_(clock_, [this] {
           CORE_LOG.warn("ev_reset_getplaylist()");
-          core_.is_getPlaylist_running = false;
+          releaseRequest();
       }) {}
 
 void PlaylistScheduler::start() {
@@ -88,7 +88,7 @@ void PlaylistScheduler::playCurrentHour(const PlaylistWish& wish) {
 }
 
 bool PlaylistScheduler::mustWaitForAnswer() const {
-    if (!core_.is_getPlaylist_running)
+    if (!isRequestHeld())
         return false;
     const bool mustWait = clock_.elapsed() - lastPrefetch_ <= PATIENCE;
     CORE_LOG.warn(mustWait ? "getPlaylist - CANCELLED because wait for playlist server"
@@ -115,7 +115,7 @@ void PlaylistScheduler::askForCurrentHour(const PlaylistWish& wish, const QDateT
 void PlaylistScheduler::prefetch(const QDateTime& now) {
     const int nextHour = hourAfter(now.time().hour());
     const Milliseconds sinceLast = clock_.elapsed() - lastPrefetch_;
-    if (sinceLast <= PATIENCE || core_.is_getPlaylist_running || isOfHour(core_.playlistPending, nextHour))
+    if (sinceLast <= PATIENCE || isRequestHeld() || isOfHour(core_.playlistPending, nextHour))
         return;
 
     lastPrefetch_ = clock_.elapsed();
@@ -135,26 +135,34 @@ void PlaylistScheduler::prefetch(const QDateTime& now) {
 
 void PlaylistScheduler::send(const Record& request) {
     release_.stop();
-    failed_ = false;
-    core_.is_getPlaylist_running = true;
+    request_ = PlaylistRequest::OnItsWay;
     core_.dispatch(Commands::GET_PLAYLIST, request, &core_);
 }
 
 void PlaylistScheduler::releaseRequestLater() {
     // Not armed again while it runs, or other calls that keep failing would put it off for ever.
-    if (core_.is_getPlaylist_running && !release_.isActive())
+    if (isRequestHeld() && !release_.isActive())
         release_.startOnce(PATIENCE);
 }
 
 void PlaylistScheduler::requestFailed() {
-    failed_ = true;
+    if (request_ != PlaylistRequest::OnItsWay)
+        return;
+    request_ = PlaylistRequest::Failed;
     releaseRequestLater();
+}
+
+void PlaylistScheduler::releaseRequest() {
+    release_.stop();
+    if (request_ == PlaylistRequest::OnItsWay)
+        request_ = PlaylistRequest::None;
+    else if (request_ == PlaylistRequest::Failed)
+        request_ = PlaylistRequest::Released;
 }
 
 void PlaylistScheduler::file(const Shared<ServerPlaylistItem>& answer) {
     release_.stop();
-    failed_ = false;
-    core_.is_getPlaylist_running = false;
+    request_ = PlaylistRequest::None;
     if (answer->listPlayableItems.isEmpty())
         CORE_LOG.error("playlist result: server return 0 mp3 !!!");
 

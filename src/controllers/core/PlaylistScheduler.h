@@ -21,6 +21,18 @@ struct PlaylistWish {
     QString radioKind = "suggestion";
 };
 
+/// Where the last request for a playlist stands.
+enum class PlaylistRequest {
+    /// None has been made, or the last one was answered.
+    None,
+    /// Sent, and not answered yet.
+    OnItsWay,
+    /// Refused, or no answer came; no other is made before its minute has passed.
+    Failed,
+    /// Failed, and released after its minute or by the end of fallback mode: another may go, and none is on its way.
+    Released,
+};
+
 /// Asks for the playlists of this hour and of the next, files the answers, and feeds the player's normal queue.
 class PlaylistScheduler {
 public:
@@ -39,8 +51,11 @@ public:
     void releaseRequestLater();
     /// The playlist request has been refused, or no answer came to it.
     void requestFailed();
-    /// The last playlist request failed and none has been made since: no playlist is on its way.
-    bool hasRequestFailed() const { return failed_; }
+    /// Another request may go at once; an answer to the last one is still filed if it comes.
+    void releaseRequest();
+    PlaylistRequest request() const { return request_; }
+    /// A request is on its way, or failed less than a minute ago: none is made meanwhile.
+    bool isRequestHeld() const { return request_ == PlaylistRequest::OnItsWay || request_ == PlaylistRequest::Failed; }
 
 private:
     bool mustWaitForAnswer() const;
@@ -58,8 +73,9 @@ private:
     Timetable& timetable_;
     /// On the clock that never jumps, so that setting the time back cannot hold requests up.
     Milliseconds lastPrefetch_ = -24h;
+    PlaylistRequest request_ = PlaylistRequest::None;
+    /// Ends the minute after which a request that has not been answered is given up on.
     Timer release_;
-    bool failed_ = false;
     Subscriptions reactions_;
 };
 

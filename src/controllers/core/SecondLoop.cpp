@@ -76,7 +76,7 @@ void SecondLoop::followProgramme(const QDateTime& now) {
     if (!open)
         return;
 
-    if (!core_.playlistActual && !core_.is_getPlaylist_running) {
+    if (!core_.playlistActual && !playlists_.isRequestHeld()) {
         CORE_LOG.debug("This seems to be open hour ! Start the music !");
         startOver();
     }

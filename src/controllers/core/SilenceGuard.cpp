@@ -2,6 +2,7 @@
 
 #include "components/player/Boxplay.h"
 #include "controllers/RadioCore.h"
+#include "controllers/core/Fallback.h"
 #include "controllers/core/PlaylistScheduler.h"
 #include "controllers/core/SourceRules.h"
 #include "events/Commands.h"
@@ -16,16 +17,35 @@ namespace {
 /// When the player can tell neither that a playlist request is on its way nor that it has failed: longer than a lost
 /// or refused one waits before it is made again.
 constexpr int SILENCE_LIMIT_SECONDS = 70;
-/// How long a playlist request may keep the shop silent before fallback music covers the wait. A service that answers
-/// does so in a second or two; one that hangs or trickles fails only after the transport's half a minute.
-constexpr int ANSWER_WAIT_SECONDS = 3;
+/// How long a playlist request may keep the shop silent before fallback music covers the wait. The shop may be silent
+/// for 20 s at most; the cover is heard within a second or two of its start. A service that answers does so well
+/// before, and one that hangs or trickles fails only after the transport's half a minute.
+constexpr int COVER_AFTER_SECONDS = 15;
 /// A playlist no longer than this is not asked for again when it has played, as at the end of a track.
 constexpr int SHORT_PLAYLIST_SECONDS = 60;
 
 } // namespace
 
-SilenceGuard::SilenceGuard(const CoreContext& context, PlaylistScheduler& playlists)
-    : core_(context.core), player_(context.player), playlists_(playlists),
+SilenceRule silenceRule(PlaylistRequest request, bool holdsPlaylist, bool covering) {
+    // The cover's rotation has ended and the playlist is still awaited.
+    if (covering)
+        return {1, Remedy::Cover};
+    switch (request) {
+    case PlaylistRequest::OnItsWay:
+        return {COVER_AFTER_SECONDS, Remedy::Cover};
+    // Nothing is on its way, and asking again at once would only fail again.
+    case PlaylistRequest::Failed:
+    case PlaylistRequest::Released:
+        return {1, Remedy::Fallback};
+    case PlaylistRequest::None:
+        break;
+    }
+    // The hour's last tracks failed to load, and so no track's end asked for more.
+    return holdsPlaylist ? SilenceRule{1, Remedy::AskAgain} : SilenceRule{SILENCE_LIMIT_SECONDS, Remedy::Fallback};
+}
+
+SilenceGuard::SilenceGuard(const CoreContext& context, PlaylistScheduler& playlists, Fallback& fallback)
+    : core_(context.core), player_(context.player), playlists_(playlists), fallback_(fallback),
       minute_(context.platform.clock, [this] { breakSilence(); }) {
     reactions_ += core_.listen(RadioEvents::PLAYER_SECOURS_MODE_CHANGE, this, &SilenceGuard::followMode);
     reactions_ += core_.listen(RadioEvents::TIMER_SECOND, this, &SilenceGuard::leaveFallbackIfServiceAnswered);
@@ -34,8 +54,11 @@ SilenceGuard::SilenceGuard(const CoreContext& context, PlaylistScheduler& playli
 }
 
 void SilenceGuard::followMode() {
-    if (core_.isSecoursMode)
+    if (core_.isSecoursMode) {
+        // The mode's rotation has replaced the cover's.
+        covering_ = false;
         return minute_.startRepeating(1min);
+    }
     minute_.stop();
     if (std::exchange(hasIntervened_, false))
         renewSpentPlaylist();
@@ -52,32 +75,54 @@ void SilenceGuard::followMode() {
 }
 
 void SilenceGuard::watchForSilence() {
-    const bool silent = player_.isIdle() && isProgrammeDue() &&
-                        (!core_.playlistActual || core_.playlistActual->total_duration > SHORT_PLAYLIST_SECONDS);
-    withoutMusic_ = silent ? withoutMusic_ + 1 : 0;
-    // Nothing is on its way that would end the silence: the playlist request failed, and asking again at once would
-    // only fail again; or the hour's last tracks failed to load, and so no track's end asked for more.
-    const bool unanswered = playlists_.hasRequestFailed();
-    const bool awaited = core_.is_getPlaylist_running && !unanswered;
-    const bool spent = core_.playlistActual && !core_.is_getPlaylist_running;
-    if (withoutMusic_ < (awaited ? ANSWER_WAIT_SECONDS : unanswered || spent ? 1 : SILENCE_LIMIT_SECONDS))
+    if (covering_ && !core_.shopIsOpen())
+        endCover();
+    // An entry that stalls is as silent as none, and may be followed by silence: its seconds count.
+    const double remaining = player_.getRemainTimeMS();
+    const bool moving = !player_.isIdle() && remaining != std::exchange(lastRemaining_, remaining);
+    const bool due =
+        isShopDue() && (!core_.playlistActual || core_.playlistActual->total_duration > SHORT_PLAYLIST_SECONDS);
+    withoutMusic_ = due && !moving && !player_.isPaused() ? withoutMusic_ + 1 : 0;
+    // While the hour's tracks wait in the queue, four failed loads start fallback mode.
+    if (player_.getCurrentQueueLen() > 0)
+        return;
+    const SilenceRule rule = silenceRule(playlists_.request(), core_.playlistActual != nullptr, covering_);
+    // Only a cover may come before the last entry has been given up on: it waits behind it in the urgent queue.
+    if (withoutMusic_ < rule.seconds || (rule.remedy != Remedy::Cover && !player_.isIdle()))
         return;
     withoutMusic_ = 0;
-    if (spent && !unanswered) {
+    switch (rule.remedy) {
+    case Remedy::AskAgain:
         CORE_LOG.warn("The hour's tracks are spent: ask for more");
         return renewSpentPlaylist();
+    case Remedy::Cover:
+        return startCover();
+    case Remedy::Fallback:
+        CORE_LOG.warn(playlists_.request() == PlaylistRequest::None
+                          ? "No playlist to play: fallback music meanwhile"
+                          : "The playlist request failed: fallback music meanwhile");
+        return enterFallback();
     }
-    CORE_LOG.warn(unanswered ? "The playlist request failed: fallback music meanwhile"
-                  : awaited  ? "The playlist is slow to come: fallback music meanwhile"
-                             : "No playlist to play: fallback music meanwhile");
-    enterFallback();
 }
 
-// The service has answered, so the mode ends as when a gateway check succeeds: the playing entry plays to its end, and
-// the hour's tracks follow it.
+void SilenceGuard::startCover() {
+    if (!covering_)
+        CORE_LOG.warn("The playlist is slow to come: fallback music meanwhile");
+    covering_ = fallback_.cover();
+}
+
+void SilenceGuard::endCover() {
+    covering_ = false;
+    fallback_.endCover();
+}
+
+// The playlist has come. A cover fades out, as for a change of play mode. Fallback mode ends as when a gateway check
+// succeeds: the playing entry plays to its end, and the hour's tracks follow it.
 void SilenceGuard::endCoverOnceAnswered() {
-    if (coversMissingPlaylist_ && core_.isSecoursMode)
-        core_.isInternetUp = true;
+    if (covering_)
+        endCover();
+    else if (coversMissingPlaylist_ && core_.isSecoursMode)
+        core_.setSecoursMode(false);
 }
 
 void SilenceGuard::enterFallback() {
@@ -86,10 +131,13 @@ void SilenceGuard::enterFallback() {
 }
 
 // What the loop reads of the opening hours is a second old at most.
-bool SilenceGuard::isProgrammeDue() const {
+bool SilenceGuard::isShopDue() const {
     return !core_.isSecoursMode && core_.isUserLogged && core_.isPlayerView && core_.cconfig && core_.adminParams &&
-           player_.getCurrentQueueLen() == 0 && core_.shopIsOpen() &&
-           isModeAllowed(core_.cconfig->last_played_type, *core_.adminParams);
+           core_.shopIsOpen() && isModeAllowed(core_.cconfig->last_played_type, *core_.adminParams);
+}
+
+bool SilenceGuard::isProgrammeDue() const {
+    return isShopDue() && player_.getCurrentQueueLen() == 0;
 }
 
 void SilenceGuard::breakSilence() {

@@ -274,12 +274,17 @@ struct Endurance::Watch {
                 ++report.messagesPlayed;
                 continue;
             }
-            const bool excused = std::ranges::any_of(plan.steps, [&](const Plan::Step& step) {
+            const auto excuse = std::ranges::find_if(plan.steps, [&](const Plan::Step& step) {
                 return step.fault != Fault::BrokerRestart && step.covers(message.at, message.at + BEFORE_FAULT);
             });
-            if (excused)
+            if (excuse != plan.steps.end()) {
                 ++report.messagesExcused;
-            else
+                report.lostMessages.append(QString("%1 due at %2, %3 s after the start of a %4")
+                                               .arg(message.media)
+                                               .arg(message.wallClock.toString("yyyy-MM-dd HH:mm"))
+                                               .arg((message.at - excuse->start).count() / 1000)
+                                               .arg(nameOf(excuse->fault)));
+            } else
                 report.problems.append(QString("The message %1 due at %2 was not played")
                                            .arg(message.media)
                                            .arg(message.wallClock.toString("yyyy-MM-dd HH:mm")));
@@ -435,6 +440,8 @@ QString Endurance::table(const Report& report) {
                      .arg(report.messagesDue)
                      .arg(report.messagesPlayed)
                      .arg(report.messagesExcused));
+    for (const QString& message : report.lostMessages)
+        lines.append("lost message " + message);
     lines.append(QString("entries taken from the queues: %1").arg(report.entries));
     const auto byDay = [&lines](const char* title, const QList<double>& megabytes) {
         QStringList days;

@@ -74,6 +74,8 @@ public:
         int messagesPlayed = 0;
         /// Of those due, the ones whose minute came near a fault, which may be lost.
         int messagesExcused = 0;
+        /// Which those were, and near what.
+        QStringList lostMessages;
         /// Entries that the player took from its queues.
         int entries = 0;
         /// Megabytes, at the end of each day: resident, resident but no file's copy, and what the allocator has
