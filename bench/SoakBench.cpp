@@ -47,8 +47,8 @@ public:
         process_.waitForFinished();
     }
 
+    void restart() { longest_ = run_ = 0; }
     Milliseconds longest() const { return timeOf(longest_); }
-    Milliseconds heard() const { return timeOf(samples_); }
 
 private:
     static Milliseconds timeOf(qint64 samples) { return Milliseconds(samples * 1000 / (44100 * 2)); }
@@ -59,7 +59,6 @@ private:
         for (qsizetype at = 0; at < whole; at += sizeof(float)) {
             float sample = 0;
             std::memcpy(&sample, pending_.constData() + at, sizeof sample);
-            ++samples_;
             if (std::abs(sample) > 1e-4f) {
                 started_ = true;
                 run_ = 0;
@@ -73,18 +72,13 @@ private:
     QProcess process_;
     QByteArray pending_;
     bool started_ = false;
-    qint64 samples_ = 0, run_ = 0, longest_ = 0;
+    qint64 run_ = 0, longest_ = 0;
 };
 
 struct Sample {
     Minutes at;
     double anonymous = 0, heap = 0, resident = 0;
     qsizetype tracks = 0;
-};
-
-/// A wake and its way back to the standby screen, measured on both sides.
-struct Wake {
-    Sample before, after;
 };
 
 /// The slope of a least-squares line through the samples, per hour.
@@ -107,26 +101,47 @@ double perHour(const std::vector<Sample>& samples, double Sample::*figure) {
     return variance > 0 ? covariance / variance : 0;
 }
 
+/// A wake and its way back to the standby screen, measured on both sides.
+struct Wake {
+    Sample before, after;
+    bool editorOpened = false;
+};
+
+struct Steps {
+    /// On the standby screen, per track.
+    double track = 0;
+    /// What a wake left, beyond what the music did meanwhile, without an editor and what an editor added to it.
+    double wake = 0, editor = 0;
+};
+
 /// What the memory did while the standby screen stayed, per track, and what each wake left over that, in kilobytes:
 /// the stretches between one wake's return to standby and the next wake are the player alone with its music.
-std::pair<double, double> perTrackAndPerWake(const std::vector<Wake>& wakes, double Sample::*figure) {
-    double standbyGrowth = 0, standbyMinutes = 0, wakeSteps = 0, awakeMinutes = 0;
+Steps steps(const std::vector<Wake>& wakes, double Sample::*figure) {
+    double standbyGrowth = 0, standbyMinutes = 0;
     qsizetype standbyTracks = 0;
-    for (size_t index = 0; index < wakes.size(); ++index) {
-        wakeSteps += wakes[index].after.*figure - wakes[index].before.*figure;
-        awakeMinutes += (wakes[index].after.at - wakes[index].before.at).count();
-        if (index + 1 < wakes.size()) {
-            standbyGrowth += wakes[index + 1].before.*figure - wakes[index].after.*figure;
-            standbyMinutes += (wakes[index + 1].before.at - wakes[index].after.at).count();
-            standbyTracks += wakes[index + 1].before.tracks - wakes[index].after.tracks;
-        }
+    for (size_t index = 0; index + 1 < wakes.size(); ++index) {
+        standbyGrowth += wakes[index + 1].before.*figure - wakes[index].after.*figure;
+        standbyMinutes += (wakes[index + 1].before.at - wakes[index].after.at).count();
+        standbyTracks += wakes[index + 1].before.tracks - wakes[index].after.tracks;
     }
-    if (wakes.size() < 2 || standbyMinutes <= 0)
-        return {0, 0};
+    if (standbyMinutes <= 0)
+        return {};
     const double perMinute = standbyGrowth / standbyMinutes;
-    const double perTrack = standbyTracks ? standbyGrowth / double(standbyTracks) : 0;
-    const double perWake = (wakeSteps - perMinute * awakeMinutes) / double(wakes.size());
-    return {1000 * perTrack, 1000 * perWake};
+    const auto meanStep = [&](bool editorOpened) {
+        double sum = 0;
+        int count = 0;
+        for (const Wake& wake : wakes) {
+            if (wake.editorOpened == editorOpened) {
+                sum += wake.after.*figure - wake.before.*figure - perMinute * (wake.after.at - wake.before.at).count();
+                ++count;
+            }
+        }
+        return count ? sum / count : 0;
+    };
+    const double plain = meanStep(false);
+    return {.track = standbyTracks ? 1000 * standbyGrowth / double(standbyTracks) : 0,
+            .wake = 1000 * plain,
+            .editor = 1000 * (meanStep(true) - plain)};
 }
 
 QString number(double value, int decimals = 1) {
@@ -157,6 +172,8 @@ public:
         if (!player_->waitForLine("IS_INACTIVE_ON", 90s))
             throw std::runtime_error("The standby screen did not come");
         begun_ = std::chrono::steady_clock::now();
+        // The welcome video and the music's first start are behind.
+        silence_.restart();
         Instant nextWake = begun_ + std::chrono::duration_cast<Instant::duration>(options_.wakeInterval);
         Instant nextSample = begun_;
         while (elapsed() < options_.length) {
@@ -213,24 +230,14 @@ private:
         if (home_.isNull())
             home_ = screen_.grab(CORNER);
         Instant last = tapped;
-        if (++wakeCount_ % options_.editorEvery == 0) {
-            const Editor& editor = EDITORS[editorsOpened_++ % EDITORS.size()];
-            for (const QPoint& at : editor.taps) {
-                last = screen_.tap(at);
-                pause(1s);
-            }
-            if (screen_.grab(CORNER) == home_)
-                problems_ << QString("the %1 editor did not open").arg(editor.name);
-            if (editor.list) {
-                screen_.drag(*editor.list, {0, -400});
-                pause(700ms);
-                screen_.drag(*editor.list, {0, 400});
-                pause(700ms);
-            }
-            last = screen_.tap(HOME_BUTTON);
-            pause(1s);
-            if (screen_.grab(CORNER) != home_)
-                problems_ << QString("the %1 editor did not close").arg(editor.name);
+        // The first time, through every editor, as the staff do on the first day: the QML engine keeps the types that
+        // it has compiled, and what is measured afterwards is what each later opening leaves.
+        if (wakeCount_++ == 0) {
+            for (const Editor& editor : EDITORS)
+                last = open(editor);
+        } else if (wakeCount_ % options_.editorEvery == 0) {
+            last = open(EDITORS[editorsOpened_ % EDITORS.size()]);
+            wake.editorOpened = true;
         }
         if (!player_->waitForLine("IS_INACTIVE_ON", 3min, last)) {
             problems_ << "the standby screen did not come back";
@@ -243,14 +250,35 @@ private:
             wakes_.push_back(wake);
     }
 
+    /// Opens the editor from the home screen, scrolls its list if it has one, and goes home; gives the last tap.
+    Instant open(const Editor& editor) {
+        ++editorsOpened_;
+        for (const QPoint& at : editor.taps) {
+            screen_.tap(at);
+            pause(1s);
+        }
+        if (screen_.grab(CORNER) == home_)
+            problems_ << QString("the %1 editor did not open").arg(editor.name);
+        if (editor.list) {
+            screen_.drag(*editor.list, {0, -400});
+            pause(700ms);
+            screen_.drag(*editor.list, {0, 400});
+            pause(700ms);
+        }
+        const Instant last = screen_.tap(HOME_BUTTON);
+        pause(1s);
+        if (screen_.grab(CORNER) != home_)
+            problems_ << QString("the %1 editor did not close").arg(editor.name);
+        return last;
+    }
+
     void print() const {
         std::vector<Sample> warm;
         std::ranges::copy_if(samples_, std::back_inserter(warm),
                              [this](const Sample& sample) { return sample.at >= options_.warmUp; });
         if (warm.size() < 2)
             throw std::runtime_error("The run is no longer than its warm-up");
-        const auto [anonymousPerTrack, anonymousPerWake] = perTrackAndPerWake(wakes_, &Sample::anonymous);
-        const auto [heapPerTrack, heapPerWake] = perTrackAndPerWake(wakes_, &Sample::heap);
+        const Steps anonymous = steps(wakes_, &Sample::anonymous), heap = steps(wakes_, &Sample::heap);
         const auto row = [](const QString& figure, const QString& anonymous, const QString& heap,
                             const QString& target = {}) {
             std::printf("| %s | %s | %s | %s |\n", qPrintable(figure), qPrintable(anonymous), qPrintable(heap),
@@ -267,12 +295,13 @@ private:
         row("At the end (MB)", number(warm.back().anonymous), number(warm.back().heap));
         row("Growth after the warm-up (MB an hour)", number(perHour(warm, &Sample::anonymous), 2),
             number(perHour(warm, &Sample::heap), 2), "< 1");
-        row("Growth on the standby screen, per track (KB)", number(anonymousPerTrack), number(heapPerTrack), "~ 0");
-        row("Step per wake that stays (KB)", number(anonymousPerWake), number(heapPerWake), "~ 0");
-        std::printf("\nResident memory %.1f MB after the warm-up, %.1f MB at the end. Longest silence: %lld ms in "
-                    "%.0f min heard.\n",
-                    warm.front().resident, warm.back().resident, qlonglong(silence_.longest().count()),
-                    Minutes(silence_.heard()).count());
+        row("Growth on the standby screen, per track (KB)", number(anonymous.track), number(heap.track), "~ 0");
+        row("Step per wake that stays (KB)", number(anonymous.wake), number(heap.wake), "~ 0");
+        row("Step per editor opened that stays, beyond the wake's (KB)", number(anonymous.editor), number(heap.editor),
+            "~ 0");
+        std::printf("\nResident memory %.1f MB after the warm-up, %.1f MB at the end. Longest silence after the first "
+                    "standby screen: %lld ms.\n",
+                    warm.front().resident, warm.back().resident, qlonglong(silence_.longest().count()));
         for (const QString& problem : problems_)
             std::printf("Problem: %s\n", qPrintable(problem));
     }
