@@ -211,9 +211,9 @@ private:
         // Every ten minutes, so that a long run shows its course.
         if (samples_.size() % 20 != 1)
             return;
-        std::fprintf(stderr, "minute %.0f: RssAnon %.1f MB, heap %.1f MB, resident %.1f MB, %lld tracks, %zu wakes\n",
+        std::fprintf(stderr, "minute %.0f: RssAnon %.1f MB, heap %.1f MB, resident %.1f MB, %lld tracks, %d wakes\n",
                      sample.at.count(), sample.anonymous, sample.heap, sample.resident, qlonglong(sample.tracks),
-                     wakes_.size());
+                     wakeCount_);
     }
 
     /// A tap on the standby screen, now and then an editor opened and closed, then the way back to standby, which
