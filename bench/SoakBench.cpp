@@ -243,8 +243,8 @@ private:
             problems_ << "the standby screen did not come back";
             return;
         }
-        // The screen has faded to standby; what it let go of has gone.
-        pause(5s);
+        // The screen has faded to standby, and 10 s later the player gives its free pages back.
+        pause(15s);
         wake.after = sample();
         if (wake.before.at >= options_.warmUp)
             wakes_.push_back(wake);
