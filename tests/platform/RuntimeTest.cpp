@@ -1,6 +1,7 @@
 #include "platform/runtime/PlayerInstance.h"
 #include "platform/runtime/SystemRuntime.h"
 #include "support/Files.h"
+#include "support/OwnMounts.h"
 #include "support/Testing.h"
 
 #include <QTemporaryDir>
@@ -42,6 +43,27 @@ TEST(PlayerInstance, OneHolderToAStorageAndTheLaterStartsReachIt) {
     holder.reset();
     EXPECT_EQ(later.claim(0ms), PlayerInstance::Claim::Held);
     EXPECT_EQ(PlayerInstance(shop.path()).claim(0ms), PlayerInstance::Claim::Elsewhere) << "the new holder answers";
+}
+
+TEST(PlayerInstance, OnAFullDiskTheLaterStartsStillReachTheFirst) {
+    if (!hasOwnMounts())
+        return rerunInOwnMounts();
+    const QTemporaryDir folder;
+    const QString shop = folder.filePath("shop");
+    if (!mountTmpfs(shop, 1 << 20))
+        GTEST_SKIP() << "No tmpfs can be mounted";
+    const QString filler = fillUp(shop);
+    PlayerInstance first(shop);
+    ASSERT_EQ(first.claim(0ms), PlayerInstance::Claim::Unguarded);
+    int asked = 0;
+    QObject::connect(&first, &PlayerInstance::frontAsked, [&] { ++asked; });
+
+    EXPECT_EQ(PlayerInstance(shop).claim(0ms), PlayerInstance::Claim::Elsewhere);
+    // With room again, a start could take the lock, but the first player answers.
+    QFile::remove(filler);
+    EXPECT_EQ(PlayerInstance(shop).claim(0ms), PlayerInstance::Claim::Elsewhere);
+    EXPECT_TRUE(waitUntil([&] { return asked == 2; }));
+    EXPECT_FALSE(QFile::exists(shop + "/tessarune.lock"));
 }
 
 TEST(PlayerInstance, TheSocketIsTheUsersAndTheStoragesAndShortWhateverThePath) {

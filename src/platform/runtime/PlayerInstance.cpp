@@ -52,12 +52,20 @@ PlayerInstance::~PlayerInstance() = default;
 PlayerInstance::Claim PlayerInstance::claim(std::chrono::milliseconds patience) {
     const QDeadlineTimer deadline(patience);
     for (;;) {
-        if (lock_.tryLock(RETRY)) {
+        const bool locked = lock_.tryLock(RETRY);
+        if (locked || lock_.error() != QLockFile::LockFailedError) {
+            // A player that could not make its lock, on a full disk, still answers on the socket, which takes no room
+            // in the storage: the later starts are sent to it, even one that finds room for a lock again.
+            if (askHolderToFront()) {
+                if (locked)
+                    lock_.unlock();
+                return Claim::Elsewhere;
+            }
             listen();
-            return Claim::Held;
-        }
-        if (lock_.error() != QLockFile::LockFailedError) {
-            qWarning("tessarune: cannot make the lock file %s; nothing keeps another player off this storage.",
+            if (locked)
+                return Claim::Held;
+            qWarning("tessarune: cannot make the lock file %s; only the players that answer on this storage's socket "
+                     "keep another off it.",
                      qPrintable(lockPath_));
             return Claim::Unguarded;
         }
@@ -75,7 +83,7 @@ void PlayerInstance::stopAnswering() {
 }
 
 void PlayerInstance::resumeAnswering() {
-    if (lock_.isLocked() && !server_.isListening())
+    if (!server_.isListening())
         listen();
 }
 

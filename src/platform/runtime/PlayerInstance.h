@@ -25,7 +25,8 @@ public:
         Elsewhere,
         /// Another player holds it and did not answer within the time given.
         Unanswered,
-        /// The storage takes no lock file, as when it cannot be written: nothing keeps another player off it.
+        /// The storage takes no lock file, as on a full disk: this process answers later starts all the same, and only
+        /// a player that is ending, or does not answer, could be let in beside it.
         Unguarded,
     };
 
