@@ -4,196 +4,21 @@
 #include "support/Environment.h"
 #include "support/Files.h"
 #include "support/Paths.h"
-#include "support/ProcessStatus.h"
+#include "support/Programs.h"
 #include "support/PulseServer.h"
 #include "support/Testing.h"
-#include "support/VirtualScreen.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
-#include <QFileInfo>
-#include <QRegularExpression>
 
-#include <sys/prctl.h>
-#include <unistd.h>
-
-#include <csignal>
 #include <cstdio>
-#include <fstream>
 
 namespace tessarune::bench {
 namespace {
-
-using test::Instant;
-using test::VirtualScreen;
-
-void pause(Milliseconds duration) {
-    (void)test::waitUntil([] { return false; }, duration);
-}
 
 double median(std::vector<double> values) {
     std::ranges::sort(values);
     return values.empty() ? 0 : values[values.size() / 2];
 }
-
-double milliseconds(Instant::duration duration) {
-    return std::chrono::duration<double, std::milli>(duration).count();
-}
-
-/// A program being measured. Qt's render loop tells of each frame on its standard error, stamped with the monotonic
-/// clock, and the program's own lines follow there too.
-class Program {
-public:
-    struct Frame {
-        Instant start, end;
-    };
-
-    Program(const QString& path, const QStringList& arguments, QProcessEnvironment environment) {
-        environment.insert("QT_LOGGING_RULES", "qt.scenegraph.time.renderloop=true");
-        environment.insert("QT_MESSAGE_PATTERN", "%{time boot} %{message}");
-        process_.setProcessEnvironment(environment);
-        process_.setProcessChannelMode(QProcess::MergedChannels);
-        process_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
-        QObject::connect(&process_, &QProcess::readyRead, [this] { read(); });
-        started_ = std::chrono::steady_clock::now();
-        process_.start(path, arguments);
-        if (!process_.waitForStarted())
-            throw std::runtime_error("Cannot start " + path.toStdString());
-    }
-    ~Program() {
-        process_.kill();
-        process_.waitForFinished();
-    }
-
-    Instant started() const { return started_; }
-
-    /// The first frame that began after `moment`; nothing if none comes within `limit`.
-    std::optional<Frame> frameAfter(Instant moment, Milliseconds limit = 10s) const {
-        std::optional<Frame> found;
-        (void)test::waitUntil(
-            [&] {
-                const auto frame = std::ranges::find_if(frames_, [&](const Frame& f) { return f.start >= moment; });
-                if (frame != frames_.end())
-                    found = *frame;
-                return found.has_value();
-            },
-            limit);
-        return found;
-    }
-    qsizetype framesBetween(Instant from, Instant to) const {
-        return std::ranges::count_if(frames_, [&](const Frame& f) { return f.end >= from && f.end < to; });
-    }
-
-    /// Waits for a line that holds `text`, written after `since`.
-    [[nodiscard]] bool waitForLine(const QString& text, Milliseconds limit, Instant since = {}) const {
-        return test::waitUntil(
-            [&] {
-                return std::ranges::any_of(
-                    lines_, [&](const auto& line) { return line.first >= since && line.second.contains(text); });
-            },
-            limit);
-    }
-    /// Waits until no line holding `text` has come for `quiet`.
-    void waitForQuiet(const QString& text, Milliseconds quiet, Milliseconds limit) const {
-        (void)test::waitUntil(
-            [&] {
-                const auto last = std::ranges::find_if(lines_.rbegin(), lines_.rend(),
-                                                       [&](const auto& line) { return line.second.contains(text); });
-                const Instant from = last == lines_.rend() ? started_ : last->first;
-                return std::chrono::steady_clock::now() - from >= quiet;
-            },
-            limit);
-    }
-    QStringList linesWith(const QString& text) const {
-        QStringList found;
-        for (const auto& line : lines_) {
-            if (line.second.contains(text))
-                found << line.second;
-        }
-        return found;
-    }
-
-    /// The processor time that it has taken so far, all threads together.
-    double cpuSeconds() const {
-        std::ifstream stat(QString("/proc/%1/stat").arg(process_.processId()).toStdString());
-        std::string all(std::istreambuf_iterator<char>(stat), {});
-        // The name, in parentheses, may hold spaces; the user and system times are the 12th and 13th after it.
-        std::istringstream fields(all.substr(all.rfind(')') + 2));
-        std::string field;
-        double ticks = 0;
-        for (int index = 0; index < 13 && fields >> field; ++index) {
-            if (index >= 11)
-                ticks += std::stod(field);
-        }
-        return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
-    }
-    /// A size that `/proc` gives of it, "VmRSS:" for all its resident memory, "RssFile:" for the part mapped from
-    /// files (its libraries, mostly); in megabytes of a million bytes.
-    double residentMegabytes(const char* field = "VmRSS:") const {
-        return test::statusMegabytes(field, QString::number(process_.processId()));
-    }
-    /// The share of one core that it takes over `duration` from now, and the frames drawn meanwhile, per second.
-    std::pair<double, double> load(Milliseconds duration) const {
-        const double before = cpuSeconds();
-        const Instant from = std::chrono::steady_clock::now();
-        pause(duration);
-        const Instant to = std::chrono::steady_clock::now();
-        const double seconds = milliseconds(to - from) / 1000;
-        return {100 * (cpuSeconds() - before) / seconds, framesBetween(from, to) / seconds};
-    }
-
-private:
-    void read() {
-        static const QRegularExpression FRAME(R"(^\s*(\d+)\.(\d{3}) Frame rendered with '\w+' renderloop in (\d+)ms)");
-        while (process_.canReadLine()) {
-            const QString line = QString::fromUtf8(process_.readLine()).trimmed();
-            const auto frame = FRAME.match(line);
-            if (!frame.hasMatch()) {
-                lines_.emplace_back(std::chrono::steady_clock::now(), line);
-                continue;
-            }
-            const Instant end(
-                std::chrono::milliseconds(frame.captured(1).toLongLong() * 1000 + frame.captured(2).toInt()));
-            frames_.push_back({end - std::chrono::milliseconds(frame.captured(3).toInt()), end});
-        }
-    }
-
-    QProcess process_;
-    Instant started_;
-    std::vector<Frame> frames_;
-    std::vector<std::pair<Instant, QString>> lines_;
-};
-
-/// The stand-in service and its broker, started as ./run starts them, with a demo shop whose credentials are stored.
-class Demo {
-public:
-    Demo() {
-        process_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
-        process_.setStandardOutputFile(QProcess::nullDevice());
-        process_.start(test::buildPath("tessarune-demo"), {"--folder", folder_.path()});
-        const QString settings = folder_.filePath("player.env");
-        if (!test::waitUntil([&] { return QFileInfo::exists(settings); }, 60s))
-            throw std::runtime_error("The stand-in service did not start");
-        for (const QString& line : QString::fromUtf8(test::readFile(settings)).split('\n', Qt::SkipEmptyParts))
-            settings_ << line;
-    }
-    ~Demo() {
-        process_.terminate();
-        process_.waitForFinished();
-    }
-
-    QProcessEnvironment environment(QProcessEnvironment environment) const {
-        for (const QString& setting : settings_)
-            environment.insert(setting.section('=', 0, 0), setting.section('=', 1));
-        environment.insert("no_proxy", "127.0.0.1");
-        return environment;
-    }
-
-private:
-    QTemporaryDir folder_;
-    QProcess process_;
-    QStringList settings_;
-};
 
 /// The first sound heard after `from` of the recording, waiting for it up to `limit`.
 std::optional<Milliseconds> firstSoundAfter(const test::PulseRecorder& recorder, Milliseconds from,
@@ -211,27 +36,7 @@ std::optional<Milliseconds> firstSoundAfter(const test::PulseRecorder& recorder,
     return sound;
 }
 
-/// How an editor is reached from the home screen at 1280 x 800, with the demo shop's lists and the menu's sections
-/// as the taps before it left them; the last tap opens it.
-struct Editor {
-    const char* name;
-    std::vector<QPoint> taps;
-    /// A list in it to scroll, if any.
-    std::optional<QPoint> list;
-};
-
-const std::vector<Editor> EDITORS{
-    {"Volume schedule", {{120, 394}}, {}},
-    {"Music finder", {{128, 146}}, {}},
-    {"RuZizi", {{120, 202}, {110, 244}}, QPoint(800, 620)},
-    {"Ambiance", {{120, 538}, {110, 292}}, QPoint(760, 620)},
-    {"Programme", {{120, 546}, {100, 340}}, QPoint(460, 620)},
-    {"Communication", {{120, 514}, {114, 434}}, {}},
-};
-constexpr QPoint HOME_BUTTON{100, 36};
 constexpr QPoint HOME_LIST{760, 600};
-// The top left corner: the shop's logo on the home screen, the way home in an editor.
-constexpr QRect CORNER{0, 0, 256, 100};
 // The menu's entries, the same before the first touch and after.
 constexpr QRect MENU{0, 180, 256, 240};
 
@@ -263,12 +68,6 @@ void print(const std::vector<Row>& rows) {
 
 QString number(double value, int decimals = 0) {
     return QString::number(value, 'f', decimals);
-}
-
-/// A zone in which it is now about noon, when the demo shop is open and plays music, whenever the bench runs.
-QString zoneAtNoon() {
-    const int east = 12 - QDateTime::currentDateTimeUtc().time().hour();
-    return QString("<%1%2>%3").arg(east < 0 ? '-' : '+').arg(std::abs(east), 2, 10, QChar('0')).arg(-east);
 }
 
 void measure() {

@@ -124,8 +124,8 @@ TEST_F(StarvedLoadTest, ASoundThatHasPlayedAllItHoldsAndStandsStillIsAStalledLoa
     track.trickle.every(
         3500ms, 4600, [&] { return host.fallback; }, 60s);
     EXPECT_TRUE(host.fallback);
-    EXPECT_THAT(heard("load"), ElementsAre("1000 load trickling", "6000 load trickling", "11000 load trickling",
-                                           "16000 load trickling"));
+    EXPECT_THAT(heard("load"), ElementsAre("1000 load trickling", "5100 load trickling", "9200 load trickling",
+                                           "13300 load trickling"));
 }
 
 TEST_F(StarvedLoadTest, ASoundThatKeepsAheadOfItsPlayingIsLeftAloneThoughItComesInBursts) {

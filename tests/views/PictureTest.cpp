@@ -5,6 +5,9 @@
 #include "views/pictures/PictureLoader.h"
 
 #include <QBuffer>
+#include <QRandomGenerator>
+
+#include <malloc.h>
 
 namespace tessarune::test {
 namespace {
@@ -69,6 +72,38 @@ TEST_F(Pictures, OneThatIsMissingCorruptOrHugeLeavesItsPlaceEmpty) {
         EXPECT_EQ(showAndLook(address), Qt::black) << address.toStdString();
         EXPECT_EQ(scene.evaluate("status"), status);
     }
+}
+
+TEST_F(Pictures, WhatIsKeptOfThoseNoLongerShownLevelsOffAtItsBound) {
+    // Each track brings a cover of its own, for months: tiles of 300 x 170, noisy enough to weigh what a photo does.
+    QRandomGenerator noise(7);
+    QImage photo(300, 170, QImage::Format_RGB32);
+    const auto serve = [&](int index) {
+        for (int y = 0; y < photo.height(); ++y) {
+            for (int x = 0; x < photo.width(); ++x)
+                photo.setPixel(x, y, noise.generate() | 0xff000000u);
+        }
+        QBuffer file;
+        photo.save(&file, "jpg", 60);
+        return service.serve(QString("cover%1.jpg").arg(index), file.data());
+    };
+    scene.evaluate("picture.width = 300; picture.height = 170; picture.radius = 0");
+    const auto allocated = [] { return static_cast<double>(mallinfo2().uordblks + mallinfo2().hblkhd) / 1e6; };
+
+    constexpr int COVERS = 160;
+    QStringList covers;
+    for (int index = 0; index < COVERS; ++index)
+        covers << serve(index);
+    std::vector<double> heap;
+    const double before = allocated();
+    for (int index = 0; index < COVERS; ++index) {
+        ASSERT_NE(showAndLook(covers[index]), Qt::black) << index;
+        if (index == COVERS / 2 || index == COVERS - 1)
+            heap.push_back(allocated());
+    }
+    // About two screens of pictures, and the bytes of a few dozen: levelled off within the first half.
+    EXPECT_LT(heap.back() - before, 12);
+    EXPECT_LT(heap.back() - heap.front(), 1);
 }
 
 } // namespace

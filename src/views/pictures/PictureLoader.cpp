@@ -11,8 +11,12 @@
 namespace tessarune {
 namespace {
 
-constexpr qsizetype FETCHED_BYTES_KEPT = 4 << 20;
-constexpr qsizetype DECODED_BYTES_KEPT = 20 << 20;
+// What is kept fills up within hours of music, as every track brings a cover at two or three sizes, and then stays at
+// its bound for the months that the player runs. The decoded ones are about two screens of 1280 x 800 (one on screen is
+// shared with its item, and costs nothing more here); the bytes are the covers of the last few dozen tracks, fetched
+// once for all their sizes.
+constexpr qsizetype FETCHED_BYTES_KEPT = 1 << 20;
+constexpr qsizetype DECODED_BYTES_KEPT = 8 << 20;
 constexpr qint64 LARGEST_FILE = 16 << 20;
 /// Few, so that a screen full of pictures leaves a thin line to the music.
 constexpr size_t FETCHES_AT_ONCE = 4;

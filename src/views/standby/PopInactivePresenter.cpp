@@ -11,8 +11,13 @@
 #include "views/pictures/PictureAddresses.h"
 #include "views/player/information/PlayerInformationPresenter.h"
 
+#include <malloc.h>
+
 namespace tessarune {
 namespace {
+
+/// Long enough for the windows closed before the standby screen to have been deleted.
+constexpr Milliseconds GIVING_BACK_DELAY = 10s;
 
 QString activityPicture(const RadioCore& core) {
     return core.cconfig ? core.URL_WEB + "medias/sorvane/veille_bg/" + percentEncoded(core.cconfig->activity) + ".jpg"
@@ -23,7 +28,12 @@ QString activityPicture(const RadioCore& core) {
 
 PopInactivePresenter::PopInactivePresenter(const ViewContext& context)
     : WindowPresenter(context, Cover::All), look_(StandbyLook::read(platform().stores)),
-      background_(clock(), look_.pictureFolder, activityPicture(core())) {
+      background_(clock(), look_.pictureFolder, activityPicture(core())),
+      // What the editors, the pictures and the drawing of the home screen freed stays in the allocator's arenas, in
+      // pages that it keeps for later, scattered among those in use: tens of megabytes after an hour of wakes. The
+      // player is idle now, so the whole free pages go back to the system.
+      givingBack_(clock(), [] { malloc_trim(0); }) {
+    givingBack_.startOnce(GIVING_BACK_DELAY);
     if (core().cconfig)
         logo_ = shopLogosAddress(core().URL_WEB, core().cconfig->id) + "perso_logo_veille.png";
     if (const auto entry = player().currentQueueItem()) {

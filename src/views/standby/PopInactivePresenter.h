@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controllers/StandbyLook.h"
+#include "platform/clock/Timer.h"
 #include "views/base/WindowPresenter.h"
 #include "views/standby/Slideshow.h"
 
@@ -50,6 +51,7 @@ private:
     StandbyLook look_;
     Slideshow background_;
     QString logo_, date_, title_, artist_, cover_;
+    Timer givingBack_;
 };
 
 } // namespace tessarune
