@@ -266,6 +266,27 @@ TEST_F(Outage, TracksThatStallBeforeASlowPlaylistCountTowardsTheSilenceThatACove
     EXPECT_FALSE(isFallbackOn());
 }
 
+// The hour's playlist is held and spent, as at the end of an hour: the request that renews it hangs, and the silence
+// that the stalled tracks began goes on counting towards the cover's bound.
+TEST_F(Outage, TracksThatStallAtTheEndOfAHeldPlaylistCountTowardsTheSilenceThatACoverBreaks) {
+    launch();
+    shop.clock.advance(10s);
+    shop.clock.setPatience(200ms);
+    shop.service.stall("getPlaylist");
+    ASSERT_NE(shop.core().playlistActual, nullptr);
+    ASSERT_EQ(shop.core().playlistRequest(), PlaylistRequest::None);
+
+    const QString track = shop.service.serve("medias/stalling.mp3", silentMp3(3min));
+    shop.service.stallPath("medias/stalling.mp3");
+    const auto stalling = std::make_shared<QueueItem>(QueueItem{.label = "stalling", .source = track, .type = "mp3"});
+    shop.player().queueClear();
+    shop.player().queueAddEnd({stalling, stalling});
+    shop.player().next();
+    EXPECT_LE(longestSilenceWithin(40s), 20s);
+    EXPECT_TRUE(playsWithin(1s, "file:"));
+    EXPECT_FALSE(isFallbackOn());
+}
+
 TEST_F(Outage, AnHourWhosePlaylistIsRefusedBeginsWithFallbackMusic) {
     launch();
     shop.clock.advance(10s);

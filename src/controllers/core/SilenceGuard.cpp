@@ -90,14 +90,16 @@ void SilenceGuard::watchForSilence() {
     // Only a cover may come before the last entry has been given up on: it waits behind it in the urgent queue.
     if (withoutMusic_ < rule.seconds || (rule.remedy != Remedy::Cover && !player_.isIdle()))
         return;
-    withoutMusic_ = 0;
     switch (rule.remedy) {
     case Remedy::AskAgain:
+        // Not a remedy the shop hears: the silence goes on counting towards the bound of the cover that may follow.
         CORE_LOG.warn("The hour's tracks are spent: ask for more");
         return renewSpentPlaylist();
     case Remedy::Cover:
+        withoutMusic_ = 0;
         return startCover();
     case Remedy::Fallback:
+        withoutMusic_ = 0;
         CORE_LOG.warn(playlists_.request() == PlaylistRequest::None
                           ? "No playlist to play: fallback music meanwhile"
                           : "The playlist request failed: fallback music meanwhile");
