@@ -193,8 +193,10 @@ TEST_P(SlowPlaylist, IsHeardAtOnceWhenItComesAndOnlyALongWaitIsCovered) {
         silent = hears("") ? 0s : silent + 1s;
         longestSilence = std::max(longestSilence, silent);
     }
-    // An answer on its way comes in real time, while the simulated clock stands still.
+    // An answer on its way comes in real time, while the simulated clock stands still; from now on nothing stalls, so
+    // the tracks may take what real time they need, as in a slow build.
     shop.service.release();
+    shop.clock.setPatience(SimulatedClock::DEFAULT_PATIENCE);
     ASSERT_TRUE(waitUntil([this] { return shop.core().playlistRequest() != PlaylistRequest::OnItsWay; }));
     ASSERT_TRUE(shop.clock.advanceUntil([&] { return arrived.has_value(); }, 3min));
     const Milliseconds answered = shop.clock.elapsed();

@@ -143,6 +143,9 @@ TEST_F(Starting, YesToARestartEndsThePlayerAndANewOneLogsInWithTheStoredAccountA
     QProcessEnvironment shown = environment();
     shown.insert("DISPLAY", screen.name());
     shown.insert("QT_QPA_PLATFORM", "xcb");
+    // In the sanitizers' build: Qt unloads the graphics driver's plugins at exit, and what they keep can then be named
+    // by no suppression. The windowless tests look for the player's own leaks.
+    shown.insert("ASAN_OPTIONS", QStringList{shown.value("ASAN_OPTIONS"), "detect_leaks=0"}.join(':'));
     // The new player inherits the console of the one that it replaces: a file, which outlives them both.
     const QString console = runtimeFolder.filePath("console.log");
     QProcess first;
