@@ -1,3 +1,4 @@
+#include "controllers/core/Fallback.h"
 #include "controllers/core/PlaylistScheduler.h"
 #include "support/rig/Shop.h"
 
@@ -45,10 +46,12 @@ TEST(FallbackSwitch, TakesOnlyFallbackMusicFromTheUrgentQueue) {
     shop.player().queueUrgentAddEnd({std::make_shared<QueueItem>(QueueItem{
         .label = "message", .source = shop.settings.urlWeb + "medias/m.mp3", .type = QueueItem::TYPE_MESSAGE})});
 
-    // The message plays first, and once.
+    // The mode begins with a track of the device's own, then the message plays, once; a new rotation leaves it first.
     core.setSecoursMode(true);
-    EXPECT_EQ(labels().indexOf("message"), 0);
-    EXPECT_GT(labels().size(), 1);
+    ASSERT_GT(labels().size(), 2);
+    EXPECT_TRUE(isFallbackEntry(*shop.player().listQueueUrgent().items().first()));
+    EXPECT_EQ(labels().indexOf("message"), 1);
+    EXPECT_EQ(labels().lastIndexOf("message"), 1);
     core.secoursModeReload();
     EXPECT_EQ(labels().indexOf("message"), 0);
     EXPECT_EQ(labels().lastIndexOf("message"), 0);

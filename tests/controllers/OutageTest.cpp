@@ -1,3 +1,4 @@
+#include "controllers/core/Fallback.h"
 #include "controllers/core/PlaylistScheduler.h"
 #include "models/ServerPlaylistItem.h"
 #include "support/Files.h"
@@ -287,6 +288,34 @@ TEST_F(Outage, TracksThatStallAtTheEndOfAHeldPlaylistCountTowardsTheSilenceThatA
     EXPECT_LE(longestSilenceWithin(40s), 20s);
     EXPECT_TRUE(playsWithin(1s, "file:"));
     EXPECT_FALSE(isFallbackOn());
+}
+
+// As at the end of an hour in which the web server stops sending: the last track stalls, the spent playlist is asked
+// for again and its tracks stall in turn, and a fixed message from the same server comes to wait meanwhile. Fallback
+// music follows the fourth stalled load at once, and the message it.
+TEST_F(Outage, TracksThatStallAtTheEndOfTheHourBringFallbackMusicBeforeTheMessageThatWaits) {
+    launch();
+    shop.clock.advance(10s);
+    shop.clock.setPatience(200ms);
+    shop.service.stallPath("medias/");
+    shop.player().queueClear();
+    shop.player().queueAddEnd({std::make_shared<QueueItem>(QueueItem{
+        .label = "last", .source = shop.settings.urlWeb + "medias/mp3/last.mp3", .type = QueueItem::TYPE_MP3})});
+    int loads = 0;
+    const Subscription counting = shop.core().listen(RadioEvents::PLAYER_LOAD_SOUND, [&] {
+        if (++loads == 4)
+            shop.player().queueUrgentAddEnd(
+                {std::make_shared<QueueItem>(QueueItem{.label = "message",
+                                                       .source = shop.settings.urlWeb + "medias/messages/m.mp3",
+                                                       .type = QueueItem::TYPE_MESSAGE})});
+    });
+    shop.player().next();
+
+    // Four loads of 4.1 s, the first begun as the track before faded out.
+    EXPECT_LE(longestSilenceWithin(30s), 16s);
+    EXPECT_TRUE(isFallbackOn());
+    EXPECT_TRUE(isFallbackEntry(*shop.player().currentQueueItem()));
+    EXPECT_EQ(shop.player().listQueueUrgent().items().first()->label, "message");
 }
 
 TEST_F(Outage, AnHourWhosePlaylistIsRefusedBeginsWithFallbackMusic) {

@@ -19,9 +19,43 @@ constexpr Milliseconds MIN_REMAINING = 500ms;
 Boxplay::Boxplay(Clock& clock, SoundCard& card, Alerts& alerts, EventDispatcher& bus, PlayerHost& host)
     : card_(card), alerts_(alerts), bus_(bus), host_(host),
       deck_([this](bool playing) { emit isPlayingChanged(playing); }),
-      watchdog_(clock, deck_, queues_, bus, *this, host, [this] { afterStall_.startOnce(0ms); }),
-      queueTimer_(clock, [this] { takeNextEntry(); }), afterStall_(clock, [this] { takeNextEntry(); }) {
+      watchdog_(clock, deck_, queues_, bus, *this, host, [this] { takeSoon(); }),
+      queueTimer_(clock, [this] { takeNextEntry(); }), takeSoon_(clock, [this] {
+          takeNextEntry();
+          // A load given up on with nothing after it ends the hour's music as the end of its last track does.
+          askForMoreWhenDry(deck_, queues_, host_);
+      }) {
     queueTimer_.startRepeating(QUEUE_TICK);
+}
+
+void Boxplay::queueAddEnd(const Entries& entries) {
+    queues_.normal.addEnd(entries);
+    takeSoonIfAwaited();
+}
+
+void Boxplay::queueUrgentAddEnd(const Entries& entries) {
+    queues_.urgent.addEnd(entries);
+    takeSoonIfAwaited();
+}
+
+void Boxplay::queueUrgentAddTop(const Entries& entries) {
+    queues_.urgent.addTop(entries);
+    takeSoonIfAwaited();
+}
+
+void Boxplay::queueUrgentImmediateAddTop(const Entries& entries) {
+    queues_.urgentImmediate.addTop(entries);
+    takeSoonIfAwaited();
+}
+
+void Boxplay::takeSoon() {
+    if (deck_.status() == Deck::STATUS_WAIT_QUEUE)
+        takeSoon_.startOnce(0ms);
+}
+
+void Boxplay::takeSoonIfAwaited() {
+    if (deck_.awaitsMore)
+        takeSoon();
 }
 
 void Boxplay::takeNextEntry() {
@@ -42,6 +76,7 @@ void Boxplay::takeNextEntry() {
 }
 
 void Boxplay::loadSound(Shared<QueueItem> entry, Deck::PlayType playType) {
+    deck_.awaitsMore = false;
     deck_.entry = entry;
     deck_.playType = playType;
     deck_.sound = card_.load(soundAddress(entry->source), entry->hostSuffix);

@@ -22,15 +22,16 @@ public:
     /// The queue tick starts at once.
     Boxplay(Clock& clock, SoundCard& card, Alerts& alerts, EventDispatcher& bus, PlayerHost& host);
 
-    // Entries are cloned as they are queued. Added at the top, several land in reverse order.
-    void queueAddEnd(const Entries& entries) { queues_.normal.addEnd(entries); }
+    // Entries are cloned as they are queued. Added at the top, several land in reverse order. Queued once the player
+    // has run dry and asked for more, the first is taken at once rather than at the queue's next tick.
+    void queueAddEnd(const Entries& entries);
     void queueClear() { queues_.normal.clear(); }
-    void queueUrgentAddEnd(const Entries& entries) { queues_.urgent.addEnd(entries); }
-    void queueUrgentAddTop(const Entries& entries) { queues_.urgent.addTop(entries); }
+    void queueUrgentAddEnd(const Entries& entries);
+    void queueUrgentAddTop(const Entries& entries);
     void queueUrgentClear() { queues_.urgent.clear(); }
     void queueUrgentRemoveIf(const std::function<bool(const QueueItem&)>& which) { queues_.urgent.removeIf(which); }
     /// Cuts whatever plays, a message included.
-    void queueUrgentImmediateAddTop(const Entries& entries) { queues_.urgentImmediate.addTop(entries); }
+    void queueUrgentImmediateAddTop(const Entries& entries);
 
     const Queue& listQueueItems() const { return queues_.normal; }
     const Queue& listQueueUrgent() const { return queues_.urgent; }
@@ -83,6 +84,9 @@ signals:
 
 private:
     void takeNextEntry();
+    /// Takes the next entry once the caller has returned, if the deck waits for one.
+    void takeSoon();
+    void takeSoonIfAwaited();
     void loadSound(Shared<QueueItem> entry, Deck::PlayType playType);
     void listenTo(const Sound* sound);
     void announceTags(const Sound& sound);
@@ -100,8 +104,9 @@ private:
     Watchdog watchdog_;
     Timer queueTimer_;
     bool alertedNoChannel_ = false;
-    /// Takes the next entry as soon as a stalled load has been given up on, without waiting for the queue's tick.
-    Timer afterStall_;
+    /// Takes the next entry without waiting for the queue's tick: when a stalled load has been given up on, or when
+    /// what the deck awaits is queued.
+    Timer takeSoon_;
 };
 
 } // namespace tessarune

@@ -30,6 +30,8 @@ public:
     std::unique_ptr<Channel> channel;
     /// As last seen by the watchdog, or set by a pause or a seek.
     Milliseconds position{};
+    /// Every queue ran dry and the core was asked for more: the first entry that comes is taken at once.
+    bool awaitsMore = false;
 
 private:
     Status status_ = STATUS_WAIT_QUEUE;

@@ -26,19 +26,20 @@ void FadeOut::end() {
     channel_.reset();
     PLAYER_LOG.info("old song ended ...");
     bus_.dispatch(RadioEvents::PLAYER_SOUND_COMPLETE);
-
-    if (!queues_.urgent.isEmpty() || !queues_.normal.isEmpty() || deck_.status() != Deck::STATUS_WAIT_QUEUE)
-        return;
-    PLAYER_LOG.warn("No more songs in queuelist ... STOP PLAYING ...");
-    if (host_.isFallbackOn())
-        host_.secoursModeReload();
-    if (host_.isTimeInOpenHour())
-        askNextPlaylist();
+    askForMoreWhenDry(deck_, queues_, host_);
 }
 
-void FadeOut::askNextPlaylist() {
-    if (const auto playlist = host_.heldPlaylist(); playlist && playlist->total_duration > SHORT_PLAYLIST)
-        host_.renewPlaylist(playlist->page_ruzizi);
+void askForMoreWhenDry(Deck& deck, const PlayQueues& queues, PlayerHost& host) {
+    if (!queues.urgent.isEmpty() || !queues.normal.isEmpty() || deck.status() != Deck::STATUS_WAIT_QUEUE)
+        return;
+    PLAYER_LOG.warn("No more songs in queuelist ... STOP PLAYING ...");
+    deck.awaitsMore = true;
+    if (host.isFallbackOn())
+        host.secoursModeReload();
+    if (!host.isTimeInOpenHour())
+        return;
+    if (const auto playlist = host.heldPlaylist(); playlist && playlist->total_duration > SHORT_PLAYLIST)
+        host.renewPlaylist(playlist->page_ruzizi);
 }
 
 } // namespace tessarune

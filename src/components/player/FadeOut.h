@@ -20,7 +20,6 @@ public:
 
 private:
     void end();
-    void askNextPlaylist();
 
     Deck& deck_;
     const PlayQueues& queues_;
@@ -29,5 +28,9 @@ private:
     std::unique_ptr<Channel> channel_;
     Timer timer_;
 };
+
+/// When the deck waits and no entry is left to take, as at the end of the hour's last track or when its load has been
+/// given up on: the fallback rotation is renewed, and in opening hours the hour's playlist is asked for again.
+void askForMoreWhenDry(Deck& deck, const PlayQueues& queues, PlayerHost& host);
 
 } // namespace tessarune

@@ -20,7 +20,7 @@ void Fallback::setOn(bool on) {
         core_.isInternetUp = false;
         if (core_.secoursQueueList.isEmpty())
             music_.makeSecoursList();
-        queueRotation();
+        queueRotation(Waiting::AfterFirstTrack);
     } else {
         // Fixed messages and the time signal wait in the same queue: they are still due.
         player_.queueUrgentRemoveIf(isFallbackEntry);
@@ -36,7 +36,7 @@ void Fallback::refill() {
     CORE_LOG.debug("secoursModeReload ... shuffle another playlist");
     music_.makeSecoursList();
     if (!core_.secoursQueueList.isEmpty())
-        queueRotation();
+        queueRotation(Waiting::First);
 }
 
 bool Fallback::cover() {
@@ -56,10 +56,15 @@ void Fallback::endCover() {
 }
 
 // A rotation is always one whole turn of the list, so the next one starts at its head again. What else waits in the
-// urgent queue is due, and plays first.
-void Fallback::queueRotation() {
+// urgent queue is due: fixed messages and the time signal, which come from the web server.
+void Fallback::queueRotation(Waiting waiting) {
     player_.queueUrgentRemoveIf(isFallbackEntry);
-    player_.queueUrgentAddEnd(core_.secoursQueueList.items());
+    SharedList<QueueItem> rotation = core_.secoursQueueList.items();
+    // The mode begins when tracks from the network have just failed, or the service has gone: what waits would most
+    // likely fail in turn, in silence, so the device's own music is heard first.
+    if (waiting == Waiting::AfterFirstTrack && !rotation.isEmpty())
+        player_.queueUrgentAddTop({rotation.takeFirst()});
+    player_.queueUrgentAddEnd(rotation);
 }
 
 } // namespace tessarune

@@ -26,7 +26,9 @@ public:
     void endCover();
 
 private:
-    void queueRotation();
+    /// Where the urgent entries that are not fallback music, and wait, play.
+    enum class Waiting { First, AfterFirstTrack };
+    void queueRotation(Waiting waiting);
 
     RadioCore& core_;
     Boxplay& player_;
