@@ -296,7 +296,8 @@ TEST_F(Outage, TracksThatStallAtTheEndOfAHeldPlaylistCountTowardsTheSilenceThatA
 TEST_F(Outage, TracksThatStallAtTheEndOfTheHourBringFallbackMusicBeforeTheMessageThatWaits) {
     launch();
     shop.clock.advance(10s);
-    shop.clock.setPatience(200ms);
+    // Each stalled file holds the clock this long, once; the playlist asked for again must come within it.
+    shop.clock.setPatience(2s);
     shop.service.stallPath("medias/");
     shop.player().queueClear();
     shop.player().queueAddEnd({std::make_shared<QueueItem>(QueueItem{
