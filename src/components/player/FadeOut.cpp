@@ -33,13 +33,17 @@ void askForMoreWhenDry(Deck& deck, const PlayQueues& queues, PlayerHost& host) {
     if (!queues.urgent.isEmpty() || !queues.normal.isEmpty() || deck.status() != Deck::STATUS_WAIT_QUEUE)
         return;
     PLAYER_LOG.warn("No more songs in queuelist ... STOP PLAYING ...");
-    deck.awaitsMore = true;
-    if (host.isFallbackOn())
+    // What comes of each ask is taken at once.
+    if (host.isFallbackOn()) {
+        deck.awaitsMore = true;
         host.secoursModeReload();
+    }
     if (!host.isTimeInOpenHour())
         return;
-    if (const auto playlist = host.heldPlaylist(); playlist && playlist->total_duration > SHORT_PLAYLIST)
+    if (const auto playlist = host.heldPlaylist(); playlist && playlist->total_duration > SHORT_PLAYLIST) {
+        deck.awaitsMore = true;
         host.renewPlaylist(playlist->page_ruzizi);
+    }
 }
 
 } // namespace tessarune
