@@ -2,6 +2,9 @@
 
 #include "views/base/PointerWatch.h"
 
+#include <QQmlEngine>
+#include <QQuickWindow>
+
 #include <algorithm>
 
 namespace tessarune {
@@ -16,6 +19,12 @@ QPointF WindowStack::touchPoint() const {
 
 std::unique_ptr<QQuickItem> WindowStack::draw(Presenter& presenter, QQuickItem& parent) const {
     return drawPresenter(presenter, qml_, parent);
+}
+
+void WindowStack::releaseLeftovers() const {
+    qml_.collectGarbage();
+    if (stage_.window())
+        stage_.window()->releaseResources();
 }
 
 void WindowStack::add(std::unique_ptr<WindowPresenter> presenter) {

@@ -44,6 +44,10 @@ public:
     QQuickItem& stage() const { return stage_; }
     /// Draws a presenter that is no window in an item of the caller's.
     std::unique_ptr<QQuickItem> draw(Presenter& presenter, QQuickItem& parent) const;
+    /// Frees what closed windows and changed bindings left behind: the contexts, texts and wrappers that the script
+    /// engine's own collection, led by its small heap alone, leaves for hours; and the batches, buffers and pipelines
+    /// that the renderer keeps pooled, more of them after each editor.
+    void releaseLeftovers() const;
 
 signals:
     void coversHomeChanged();

@@ -8,6 +8,7 @@
 #include "models/QueueItem.h"
 #include "platform/Platform.h"
 #include "platform/http/Address.h"
+#include "views/base/WindowStack.h"
 #include "views/pictures/PictureAddresses.h"
 #include "views/player/information/PlayerInformationPresenter.h"
 
@@ -31,8 +32,12 @@ PopInactivePresenter::PopInactivePresenter(const ViewContext& context)
       background_(clock(), look_.pictureFolder, activityPicture(core())),
       // What the editors, the pictures and the drawing of the home screen freed stays in the allocator's arenas, in
       // pages that it keeps for later, scattered among those in use: tens of megabytes after an hour of wakes. The
-      // player is idle now, so the whole free pages go back to the system.
-      givingBack_(clock(), [] { malloc_trim(0); }) {
+      // player is idle now, so the script engine and the renderer let go of what they still held, and the whole free
+      // pages go back to the system.
+      givingBack_(clock(), [this] {
+          windows().releaseLeftovers();
+          malloc_trim(0);
+      }) {
     givingBack_.startOnce(GIVING_BACK_DELAY);
     if (core().cconfig)
         logo_ = shopLogosAddress(core().URL_WEB, core().cconfig->id) + "perso_logo_veille.png";
@@ -46,6 +51,8 @@ PopInactivePresenter::PopInactivePresenter(const ViewContext& context)
     listen(IS_INACTIVE_OFF, &PopInactivePresenter::close);
     listen(TIMER_SECOND, &PopInactivePresenter::showDate);
     listen(PLAYER_LOAD_SOUND, [this](const QueueItem& entry) {
+        // Each track leaves its texts, pictures and bindings' leftovers behind, for hours on end at night.
+        givingBack_.startOnce(GIVING_BACK_DELAY);
         if (entry.media)
             change(cover_, coverAddress(core().URL_WEB, Tools::getFileNameFromURL(entry.source)),
                    &PopInactivePresenter::trackChanged);
