@@ -20,6 +20,9 @@ namespace {
 
 using Minutes = std::chrono::duration<double, std::ratio<60>>;
 
+/// From the standby screen's return to the reading of what a wake left.
+constexpr Milliseconds SETTLING = 90s;
+
 struct Options {
     Minutes length{4 * 60};
     Minutes warmUp{60};
@@ -243,8 +246,10 @@ private:
             problems_ << "the standby screen did not come back";
             return;
         }
-        // The screen has faded to standby, and 10 s later the player gives its free pages back.
-        pause(15s);
+        // The screen has faded to standby. The player lets go of what the wake left 10 s later, and of what each track
+        // leaves 10 s after it begins, and gives the free pages back 5 s after that; what the script engine and the
+        // renderer held comes down over the next track or two.
+        pause(SETTLING);
         wake.after = sample();
         if (wake.before.at >= options_.warmUp)
             wakes_.push_back(wake);

@@ -19,6 +19,9 @@ namespace {
 
 /// Long enough for the windows closed before the standby screen to have been deleted.
 constexpr Milliseconds GIVING_BACK_DELAY = 10s;
+/// Long enough for what the collection and the renderer let go of to have been deleted: the objects that the script
+/// engine held are deleted later from the event loop, and the renderer frees its buffers on its own thread.
+constexpr Milliseconds TRIMMING_DELAY = 5s;
 
 QString activityPicture(const RadioCore& core) {
     return core.cconfig ? core.URL_WEB + "medias/sorvane/veille_bg/" + percentEncoded(core.cconfig->activity) + ".jpg"
@@ -32,12 +35,14 @@ PopInactivePresenter::PopInactivePresenter(const ViewContext& context)
       background_(clock(), look_.pictureFolder, activityPicture(core())),
       // What the editors, the pictures and the drawing of the home screen freed stays in the allocator's arenas, in
       // pages that it keeps for later, scattered among those in use: tens of megabytes after an hour of wakes. The
-      // player is idle now, so the script engine and the renderer let go of what they still held, and the whole free
-      // pages go back to the system.
-      givingBack_(clock(), [this] {
-          windows().releaseLeftovers();
-          malloc_trim(0);
-      }) {
+      // player is idle now, so the script engine and the renderer let go of what they still held, and once that is
+      // deleted, the whole free pages go back to the system.
+      givingBack_(clock(),
+                  [this] {
+                      windows().releaseLeftovers();
+                      trimming_.startOnce(TRIMMING_DELAY);
+                  }),
+      trimming_(clock(), [] { malloc_trim(0); }) {
     givingBack_.startOnce(GIVING_BACK_DELAY);
     if (core().cconfig)
         logo_ = shopLogosAddress(core().URL_WEB, core().cconfig->id) + "perso_logo_veille.png";

@@ -51,7 +51,7 @@ private:
     StandbyLook look_;
     Slideshow background_;
     QString logo_, date_, title_, artist_, cover_;
-    Timer givingBack_;
+    Timer givingBack_, trimming_;
 };
 
 } // namespace tessarune
