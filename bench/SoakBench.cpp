@@ -52,11 +52,14 @@ public:
 
     void restart() { longest_ = run_ = 0; }
     Milliseconds longest() const { return timeOf(longest_); }
+    /// When the longest silence began, to within the recorder's latency.
+    Instant longestBegan() const { return longestBegan_; }
 
 private:
     static Milliseconds timeOf(qint64 samples) { return Milliseconds(samples * 1000 / (44100 * 2)); }
 
     void read() {
+        const Instant arrived = std::chrono::steady_clock::now();
         pending_ += process_.readAllStandardOutput();
         const qsizetype whole = pending_.size() / qsizetype(sizeof(float)) * qsizetype(sizeof(float));
         for (qsizetype at = 0; at < whole; at += sizeof(float)) {
@@ -65,8 +68,10 @@ private:
             if (std::abs(sample) > 1e-4f) {
                 started_ = true;
                 run_ = 0;
-            } else if (started_) {
-                longest_ = std::max(longest_, ++run_);
+            } else if (started_ && ++run_ > longest_) {
+                longest_ = run_;
+                // The last sample that came arrived now.
+                longestBegan_ = arrived - timeOf(run_ + (whole - at) / qsizetype(sizeof(float)));
             }
         }
         pending_.remove(0, whole);
@@ -76,6 +81,7 @@ private:
     QByteArray pending_;
     bool started_ = false;
     qint64 run_ = 0, longest_ = 0;
+    Instant longestBegan_;
 };
 
 struct Sample {
@@ -277,6 +283,17 @@ private:
         return last;
     }
 
+    /// Where a moment lies from the nearest start of a track.
+    QString nearestTrack(Instant moment) const {
+        const std::vector<Instant> starts = player_->momentsOf("[Boxplay] now play");
+        const auto nearest = std::ranges::min_element(
+            starts, {}, [moment](Instant start) { return start > moment ? start - moment : moment - start; });
+        if (nearest == starts.end())
+            return "no track began";
+        const double seconds = milliseconds(*nearest - moment) / 1000;
+        return QString("a track began %1 s %2").arg(std::abs(seconds), 0, 'f', 1).arg(seconds < 0 ? "before" : "after");
+    }
+
     void print() const {
         std::vector<Sample> warm;
         std::ranges::copy_if(samples_, std::back_inserter(warm),
@@ -305,8 +322,10 @@ private:
         row("Step per editor opened that stays, beyond the wake's (KB)", number(anonymous.editor), number(heap.editor),
             "~ 0");
         std::printf("\nResident memory %.1f MB after the warm-up, %.1f MB at the end. Longest silence after the first "
-                    "standby screen: %lld ms.\n",
-                    warm.front().resident, warm.back().resident, qlonglong(silence_.longest().count()));
+                    "standby screen: %lld ms, at minute %.1f, %s.\n",
+                    warm.front().resident, warm.back().resident, qlonglong(silence_.longest().count()),
+                    Minutes(silence_.longestBegan() - begun_).count(),
+                    qPrintable(nearestTrack(silence_.longestBegan())));
         for (const QString& problem : problems_)
             std::printf("Problem: %s\n", qPrintable(problem));
     }

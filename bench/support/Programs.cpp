@@ -92,6 +92,15 @@ QStringList Program::linesWith(const QString& text) const {
     return found;
 }
 
+std::vector<Instant> Program::momentsOf(const QString& text) const {
+    std::vector<Instant> found;
+    for (const auto& line : lines_) {
+        if (line.second.contains(text))
+            found.push_back(line.first);
+    }
+    return found;
+}
+
 qsizetype Program::countLines(const QString& text, Instant since) const {
     return std::ranges::count_if(lines_,
                                  [&](const auto& line) { return line.first >= since && line.second.contains(text); });

@@ -44,6 +44,8 @@ public:
     /// Waits until no line holding `text` has come for `quiet`.
     void waitForQuiet(const QString& text, Milliseconds quiet, Milliseconds limit) const;
     QStringList linesWith(const QString& text) const;
+    /// When each line holding `text` came.
+    std::vector<Instant> momentsOf(const QString& text) const;
     /// How many lines holding `text` came after `since`.
     qsizetype countLines(const QString& text, Instant since = {}) const;
 
