@@ -21,7 +21,10 @@ namespace {
 using Minutes = std::chrono::duration<double, std::ratio<60>>;
 
 /// From the standby screen's return to the reading of what a wake left.
-constexpr Milliseconds SETTLING = 90s;
+constexpr Milliseconds SETTLING = 60s;
+/// On the standby screen the player lets go of what a track's start brought 15 s after it: what stays is read after
+/// that, in the rest of the track.
+constexpr Milliseconds SETTLED_AFTER_TRACK = 20s;
 
 struct Options {
     Minutes length{4 * 60};
@@ -193,8 +196,8 @@ public:
                 nextWake += std::chrono::duration_cast<Instant::duration>(options_.wakeInterval);
             }
             if (std::chrono::steady_clock::now() >= nextSample) {
-                samples_.push_back(sample());
-                nextSample += options_.sampleInterval;
+                samples_.push_back(settledSample());
+                nextSample = std::max(nextSample + options_.sampleInterval, std::chrono::steady_clock::now());
                 report(samples_.back());
             }
             pause(std::chrono::duration_cast<Milliseconds>(
@@ -216,6 +219,17 @@ private:
                 .tracks = player_->countLines("[Boxplay] now play", begun_)};
     }
 
+    /// A sample taken once what the last track's start brought has been let go of.
+    Sample settledSample() const {
+        for (;;) {
+            const std::vector<Instant> starts = player_->momentsOf("[Boxplay] now play");
+            const Instant settled = starts.empty() ? Instant() : starts.back() + SETTLED_AFTER_TRACK;
+            if (std::chrono::steady_clock::now() >= settled)
+                return sample();
+            pause(std::chrono::duration_cast<Milliseconds>(settled - std::chrono::steady_clock::now()));
+        }
+    }
+
     void report(const Sample& sample) const {
         // Every ten minutes, so that a long run shows its course.
         if (samples_.size() % 20 != 1)
@@ -228,7 +242,7 @@ private:
     /// A tap on the standby screen, now and then an editor opened and closed, then the way back to standby, which
     /// comes a minute after the last touch.
     void wake() {
-        Wake wake{.before = sample()};
+        Wake wake{.before = settledSample()};
         // Away from the middle, where the pointer rests: the player wakes when it sees the pointer move.
         const Instant tapped = screen_.tap({900, 500});
         if (!player_->waitForLine("IS_INACTIVE_OFF", 5s, tapped)) {
@@ -256,7 +270,7 @@ private:
         // leaves 10 s after it begins, and gives the free pages back 5 s after that; what the script engine and the
         // renderer held comes down over the next track or two.
         pause(SETTLING);
-        wake.after = sample();
+        wake.after = settledSample();
         if (wake.before.at >= options_.warmUp)
             wakes_.push_back(wake);
     }
