@@ -335,11 +335,15 @@ private:
         row("Step per wake that stays (KB)", number(anonymous.wake), number(heap.wake), "~ 0");
         row("Step per editor opened that stays, beyond the wake's (KB)", number(anonymous.editor), number(heap.editor),
             "~ 0");
+        const QString where = silence_.longest() > 0ms
+                                  ? QString(", at minute %1, %2")
+                                        .arg(Minutes(silence_.longestBegan() - begun_).count(), 0, 'f', 1)
+                                        .arg(nearestTrack(silence_.longestBegan()))
+                                  : QString();
         std::printf("\nResident memory %.1f MB after the warm-up, %.1f MB at the end. Longest silence after the first "
-                    "standby screen: %lld ms, at minute %.1f, %s.\n",
+                    "standby screen: %lld ms%s.\n",
                     warm.front().resident, warm.back().resident, qlonglong(silence_.longest().count()),
-                    Minutes(silence_.longestBegan() - begun_).count(),
-                    qPrintable(nearestTrack(silence_.longestBegan())));
+                    qPrintable(where));
         for (const QString& problem : problems_)
             std::printf("Problem: %s\n", qPrintable(problem));
     }
